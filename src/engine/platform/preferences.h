@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Small settings by key. Every change is written to disk at once, so it survives a kill. A key that is missing, or
+/// holds the other type, reads as the fallback.
+class Preferences {
+public:
+    /// Replaces the values with those of `file` and keeps them there from now on. With an empty path, or before the
+    /// first call, they live in memory only.
+    static void Open(const std::filesystem::path& file);
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static void SetInt(std::string_view key, int value);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetString(std::string_view key, std::string_view value);
+};
+
+} // namespace Engine
