@@ -1,7 +1,7 @@
 """White pictures for particles and for marks on the ground; the game tints them."""
 
-from glyphs import BOLT, FLAME, HEART, UP_ARROW
-from picture import *
+from .glyphs import BOLT, FLAME, HEART, UP_ARROW
+from .picture import *
 
 EVERYWHERE = box(0, 0, 100, 100)
 SHADE = "#cdcdcd"
@@ -87,7 +87,7 @@ def draw(layers, pixels):
     return picture
 
 
-def make():
+def build():
     """All of these are one world unit across."""
     for name, layers in PARTICLES.items():
         pixels = 256 if name in ("Rays", "Slash", "Shockwave", "Ring") else 96

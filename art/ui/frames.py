@@ -1,6 +1,6 @@
 """Sliced panels, buttons, bars, rarity frames and the on-screen controls."""
 
-from picture import *
+from .picture import *
 
 FOLDER = "UI/Sprites/"
 EDGE = 2.5
@@ -171,6 +171,6 @@ def controls():
     Picture(48, 48).sticker((path("M24 7L40 37 24 30 8 37Z").soft(4), WHITE), outline=2.5, lip=1).save(FOLDER + "Pointer", 0)
 
 
-def make():
+def build():
     for group in (panels, plain_shapes, buttons, ribbons, bars, rarities, bubbles, badges, controls):
         group()

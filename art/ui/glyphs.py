@@ -1,9 +1,10 @@
 """Small ink-outlined symbols, drawn on a 100 x 100 grid."""
 
-from picture import *
+from .picture import *
 
 BONE = "#f6f0e2"
 LEATHER = "#c47a3d"
+SKIN = "#ffd2a8"
 PAPER = "#ffeab8"
 UP_ARROW = path("M50 13L83 50 64 50 64 82 36 82 36 50 17 50Z").soft(7)
 HEART = path("M50 85C22 66 9 51 9 35C9 11 41 6 50 29C59 6 91 11 91 35C91 51 78 66 50 85Z")
@@ -79,7 +80,11 @@ GLYPHS = {
              (path("M47 48C40 34 22 32 7 26C7 36 11 41 17 43L12 47C16 54 22 55 27 55L25 60C36 66 52 60 47 48Z"), "#d6f0ff")],
     "Paw": [(path("M50 44C62 44 66 56 74 63C86 76 72 90 60 85C54 82 46 82 40 85C28 90 14 76 26 63C34 56 38 44 50 44Z"), "#ffb26b")]
            + [(oval(x, y, 9.5, 12.5), "#ffb26b") for x, y in ((17, 44), (37, 23), (63, 23), (83, 44))],
-    "Hammer": [(path("M50 30L50 90").line(12).moved(turn=38), LEATHER), (box(21, 10, 58, 30, 7).moved(turn=38), STEEL)],
+    "Fist": [(box(31, 70, 42, 18, 5), RED), (box(18, 30, 66, 44, 17), "#f0b184")]
+            + [(path(f"M{x} {y}L{x} 44").line(14.5), SKIN) for x, y in ((27, 24), (43, 19), (59, 21), (75, 27))]
+            + [(path("M35 20L35 46M51 18L51 46M67 23L67 46").line(2.5), "#a8623f"), (path("M20 48C20 60 34 58 50 57").line(19), "#a8623f"),
+               (path("M20 48C20 60 34 58 50 57").line(15), SKIN)],
+    "Hammer": [(path("M50 30L50 90").line(12).moved(turn=38), LEATHER), (box(23, 16, 54, 28, 7).moved(turn=38), STEEL)],
     "Anvil": [(path("M8 26L90 26 90 40C76 42 68 48 68 58L80 78 28 78 40 58C40 50 20 48 8 26Z").soft(4), "#8794b5"),
               (path("M12 27L88 27").line(7), STEEL)],
     "Campfire": [(FLAME.moved(dy=-7, scale=0.9), ORANGE), (FLAME.moved(dy=7, scale=0.48), YELLOW),
@@ -87,7 +92,7 @@ GLYPHS = {
     "Flame": [(FLAME, ORANGE), (FLAME.moved(dy=17, scale=0.5), YELLOW)],
     "Scroll": [(box(21, 16, 58, 64), PAPER), (box(13, 10, 74, 15, 7), "#e8bd78"), (box(13, 72, 74, 15, 7), "#e8bd78"),
                (path("M33 37L67 37M33 49L67 49M33 61L54 61").line(5), "#a9784a")],
-    "Egg": [(EGG, CREAM), (disc(40, 38, 8), TEAL), (disc(64, 56, 9), TEAL), (disc(38, 69, 7), TEAL)],
+    "Egg": [(EGG, CREAM), (path("M23 58L34 48 45 60 56 48 67 60 77 51").line(8), ORANGE)],
     "Card": [(box(22, 13, 50, 68, 9).moved(dx=-5, turn=-14), PURPLE), (box(28, 15, 50, 68, 9).moved(dx=3, turn=10), BLUE),
              (star(56, 51, 16, 8).soft(2), WHITE)],
     "Cog": cog(),
@@ -103,6 +108,6 @@ def icon_picture():
     return Picture(100, 100, 1.28)
 
 
-def make():
+def build():
     for name, layers in GLYPHS.items():
         icon_picture().sticker(*layers).save(f"UI/Sprites/Icon_{name}", pixels_per_unit=2)

@@ -1,6 +1,6 @@
 """The game's title and its maker's mark."""
 
-from picture import *
+from .picture import *
 
 LEAF = path("M0 0C-4 -26 16 -42 44 -40C44 -14 26 4 0 0Z")
 
@@ -41,6 +41,6 @@ def maker():
     picture.paint(word, INK, grow=3.5).paint(word, WHITE).save("UI/Sprites/Logo_Halvora", 0)
 
 
-def make():
+def build():
     title()
     maker()

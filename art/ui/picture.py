@@ -4,13 +4,13 @@ import json
 import math
 import re
 from contextlib import contextmanager
-from pathlib import Path
 
 import cairo
 import numpy as np
 from PIL import Image
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
+from kit import ASSETS, save_image
+
 FONT = "BM JUA_TTF"
 
 INK = "#2a2140"
@@ -249,6 +249,4 @@ def save_premultiplied(pixels, resource):
     if len(rim):
         spread[spread[..., 3] == 0] = rim.mean(axis=0)
     straight = np.dstack([spread[..., :3] / np.maximum(spread[..., 3:], 1e-6), pixels[..., 3]])
-    file = ASSETS / f"{resource}.png"
-    file.parent.mkdir(parents=True, exist_ok=True)
-    Image.fromarray((straight.clip(0, 1) * 255 + 0.5).astype(np.uint8), "RGBA").save(file, optimize=True)
+    save_image(resource, Image.fromarray((straight.clip(0, 1) * 255 + 0.5).astype(np.uint8), "RGBA"))
