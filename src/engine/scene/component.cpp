@@ -1,0 +1,75 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+
+const ComponentType& Component::StaticComponentType() {
+    static const ComponentType type("Component", nullptr, nullptr);
+    return type;
+}
+
+const ComponentType& Component::GetComponentType() const {
+    return StaticComponentType();
+}
+
+void Component::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    FollowObjectState();
+}
+
+void Component::CallLater(float seconds, std::function<void()> callback) {
+    Scene::Schedule(*this, seconds, {}, std::move(callback));
+}
+
+void Component::CallLater(float seconds, std::string_view methodName) {
+    const MethodInfo* method = GetComponentType().FindMethod(methodName);
+    if (!method)
+        return ReportProblem(fmt::format("has no method \"{}\"", methodName));
+    Scene::Schedule(*this, seconds, method->name, [this, method] { method->call(*this, {}); });
+}
+
+void Component::CancelCalls(std::string_view methodName) {
+    if (!methodName.empty())
+        Scene::Unschedule(*this, methodName);
+}
+
+void Component::CancelCalls() {
+    Scene::Unschedule(*this, {});
+}
+
+void Component::ReportProblem(std::string_view problem, std::source_location origin) const {
+    Log::Write(LogType::Error, fmt::format("[{}] {}: {}", GetComponentType().Name(), _object->Path(), problem), origin);
+}
+
+// Brings the hooks up to date with the flags. Any hook may change the flags again, so each step reads them afresh.
+void Component::FollowObjectState() {
+    if (!_awoken && !_retired && _object->IsActiveInHierarchy()) {
+        _awoken = true;
+        Awake();
+    }
+    const bool live = IsActiveAndEnabled() && !_retired;
+    if (live == _live)
+        return;
+    _live = live;
+    if (live) {
+        Scene::Enlist(*this);
+        OnEnable();
+    } else {
+        Scene::Delist(*this);
+        OnDisable();
+    }
+}
+
+void Component::Retire() {
+    if (std::exchange(_retired, true))
+        return;
+    FollowObjectState();
+    if (_awoken)
+        OnDestroy();
+    StopAllRoutines();
+}
+
+} // namespace Engine
