@@ -1,7 +1,7 @@
-"""The flat art. Badges are composed from the icons of the items group, which is built earlier."""
-from . import badges, effects, frames, glyphs, logos
+"""The flat art. Badges and tips are composed from the icons of the items group, which is built earlier."""
+from . import badges, effects, frames, glyphs, loading, logos
 
 
 def build():
-    for module in (frames, glyphs, effects, logos, badges):
+    for module in (frames, glyphs, effects, logos, badges, loading):
         module.build()

@@ -141,10 +141,10 @@ def path(data):
     return Shape(trace)
 
 
-def lettering(text, x, baseline, size):
+def lettering(text, x, baseline, size, font=FONT):
     """Text centred on x."""
     def trace(c):
-        c.select_font_face(FONT)
+        c.select_font_face(font)
         c.set_font_size(size)
         extents = c.text_extents(text)
         c.move_to(x - extents.x_bearing - extents.width / 2, baseline)
