@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include "engine/platform/startup_error.h"
+
 #include <atomic>
 #include <csignal>
 #include <memory>
@@ -29,6 +31,8 @@ utsname SystemNames() {
 } // namespace
 
 void Application::Configure(ApplicationInfo info) {
+    if (info.version.empty())
+        info.version = BuildVersion();
     if (info.dataFolder.empty())
         info.dataFolder = UserDataFolder(info.productName);
     applicationInfo = std::move(info);
@@ -49,6 +53,27 @@ const std::filesystem::path& Application::DataFolder() {
 }
 RuntimePlatform Application::Platform() {
     return RuntimePlatform::Desktop;
+}
+
+std::string Application::BuildVersion() {
+    return TAVREL_VERSION;
+}
+
+std::filesystem::path Application::FindAssetsFolder(const std::filesystem::path& chosen) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (!chosen.empty()) {
+        if (!fs::is_directory(chosen, ignored))
+            throw StartupError(fmt::format("there is no assets folder '{}'", chosen.string()));
+        return chosen;
+    }
+    const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
+    for (fs::path folder = programFolder ? programFolder.get() : ""; folder.has_relative_path();
+         folder = folder.parent_path()) {
+        if (fs::is_directory(folder / "assets", ignored))
+            return folder / "assets";
+    }
+    throw StartupError("there is no assets folder beside or above the program");
 }
 
 std::string Application::DeviceName() {

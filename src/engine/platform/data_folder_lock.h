@@ -4,11 +4,11 @@
 
 namespace Engine {
 
-/// Creates the data folder and keeps other processes out of it, so that two copies of the game never overwrite each
-/// other's saves. The system drops the lock however the process ends.
+// Creates the data folder and keeps other processes out of it, so that two copies of the game never overwrite each
+// other's saves. The system drops the lock however the process ends.
 class DataFolderLock {
 public:
-    /// Throws StartupError when the folder cannot be written or is in use.
+    // Throws StartupError when the folder cannot be written or is in use.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

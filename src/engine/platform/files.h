@@ -10,25 +10,25 @@
 
 namespace Engine {
 
-/// Whole-file reading and writing for the player's data. A write either replaces the file completely and reaches the
-/// disk, or leaves the old file as it was.
+// Whole-file reading and writing for the player's data. A write either replaces the file completely and reaches the
+// disk, or leaves the old file as it was.
 class Files {
 public:
     enum class WriteStep { Create, Write, Flush, Rename };
 
-    /// Writes a temporary file beside `path`, flushes it to disk and renames it. Returns what went wrong, if anything.
+    // Writes a temporary file beside `path`, flushes it to disk and renames it. Returns what went wrong, if anything.
     [[nodiscard]] static std::error_code WriteDurably(const std::filesystem::path& path, std::string_view bytes);
 
-    /// No value when the file cannot be read; `error` then says why (`no_such_file_or_directory` for a missing one).
+    // No value when the file cannot be read; `error` then says why (`no_such_file_or_directory` for a missing one).
     static std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& error);
 
-    /// Renames a damaged file to the first free name of `path`.damaged, `path`.damaged2, ... and returns that name.
+    // Renames a damaged file to the first free name of `path`.damaged, `path`.damaged2, ... and returns that name.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
-    /// Real time spent in WriteDurably since the process began.
+    // Real time spent in WriteDurably since the process began.
     static std::chrono::nanoseconds TimeSpentWriting();
 
-    /// `shouldFail` is asked at each step of every write; true makes that step fail as a full disk would.
+    // `shouldFail` is asked at each step of every write; true makes that step fail as a full disk would.
     static void InjectWriteFailures(std::function<bool(WriteStep)> shouldFail);
 };
 

@@ -18,17 +18,17 @@ enum class HapticType {
 };
 
 struct HapticPulse {
-    /// 0 to 1.
+    // 0 to 1.
     float strength;
     int milliseconds;
 };
 
-/// Short vibrations, on a device that has a motor for them.
+// Short vibrations, on a device that has a motor for them.
 class Haptics {
 public:
     static void Play(HapticType type);
 
-    /// Connects the motor; the window does so when it finds one. Without it pulses are dropped.
+    // Connects the motor; the window does so when it finds one. Without it pulses are dropped.
     static void SetMotor(std::function<void(HapticPulse)> motor);
 };
 

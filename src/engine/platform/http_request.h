@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// One part of a multipart form: a text field, or a file when it has a file name.
+// One part of a multipart form: a text field, or a file when it has a file name.
 struct HttpFormPart {
     std::string name;
     std::string data;
@@ -15,8 +15,8 @@ struct HttpFormPart {
     std::string contentType{};
 };
 
-/// An HTTP request in flight. It never blocks and needs no thread: each call of IsDone moves it on, so a routine
-/// writes `while (!request.IsDone()) co_await NextFrame();`. Destroying it cancels it.
+// An HTTP request in flight. It never blocks and needs no thread: each call of IsDone moves it on, so a routine
+// writes `while (!request.IsDone()) co_await NextFrame();`. Destroying it cancels it.
 class HttpRequest {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIME_LIMIT{15000};
@@ -31,12 +31,12 @@ public:
 
     bool IsDone();
 
-    /// Done, and answered with a 2xx status within the time limit.
+    // Done, and answered with a 2xx status within the time limit.
     bool Succeeded() const;
-    /// Zero when no answer came.
+    // Zero when no answer came.
     int Status() const;
     const std::string& Body() const;
-    /// Why a finished request did not succeed; empty when it did.
+    // Why a finished request did not succeed; empty when it did.
     const std::string& Error() const;
 
 private:

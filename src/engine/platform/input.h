@@ -16,12 +16,12 @@ enum class Key : std::uint8_t {
 };
 // clang-format on
 
-/// The key called "0".."9", "A".."Z", "Space", "Escape" or "Return", in any letter case.
+// The key called "0".."9", "A".."Z", "Space", "Escape" or "Return", in any letter case.
 std::optional<Key> KeyFromName(std::string_view name);
 
-/// The one pointer (the finger) and the keys, as they stand for the current frame. Positions are screen pixels from
-/// the bottom left. The window, the driver and tests all feed it through the Queue calls. A frame sees at most one
-/// press or release, so a click shorter than a frame is spread over two and never lost.
+// The one pointer (the finger) and the keys, as they stand for the current frame. Positions are screen pixels from
+// the bottom left. The window, the driver and tests all feed it through the Queue calls. A frame sees at most one
+// press or release, so a click shorter than a frame is spread over two and never lost.
 class Input {
 public:
     static glm::vec2 PointerPosition();
@@ -32,11 +32,11 @@ public:
 
     static void QueuePointerMove(glm::vec2 position);
     static void QueuePointerPress(glm::vec2 position);
-    /// Releases where the pointer is. Harmless when it is not held.
+    // Releases where the pointer is. Harmless when it is not held.
     static void QueuePointerRelease();
     static void QueueKeyPress(Key key);
 
-    /// Makes what was queued the state of the new frame.
+    // Makes what was queued the state of the new frame.
     static void BeginFrame();
 };
 

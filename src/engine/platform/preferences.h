@@ -6,12 +6,12 @@
 
 namespace Engine {
 
-/// Small settings by key. Every change is written to disk at once, so it survives a kill. A key that is missing, or
-/// holds the other type, reads as the fallback.
+// Small settings by key. Every change is written to disk at once, so it survives a kill. A key that is missing, or
+// holds the other type, reads as the fallback.
 class Preferences {
 public:
-    /// Replaces the values with those of `file` and keeps them there from now on. With an empty path, or before the
-    /// first call, they live in memory only.
+    // Replaces the values with those of `file` and keeps them there from now on. With an empty path, or before the
+    // first call, they live in memory only.
     static void Open(const std::filesystem::path& file);
 
     static bool HasKey(std::string_view key);

@@ -22,10 +22,9 @@ glm::ivec2 Screen::Size() {
     return screenSize;
 }
 
-ScreenArea Screen::SafeArea() {
-    return {static_cast<float>(screenInsets.left), static_cast<float>(screenInsets.bottom),
-            static_cast<float>(screenSize.x - screenInsets.left - screenInsets.right),
-            static_cast<float>(screenSize.y - screenInsets.bottom - screenInsets.top)};
+Rect Screen::SafeArea() {
+    const Vec2 min(screenInsets.left, screenInsets.bottom);
+    return {min, Vec2(screenSize) - min - Vec2(screenInsets.right, screenInsets.top)};
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {

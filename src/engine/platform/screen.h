@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
+#include "engine/core/math.h"
 
-#include <glm/vec2.hpp>
+#include <optional>
 
 namespace Engine {
 
-/// Pixels at each edge of the screen that a notch or a system bar covers.
+// Pixels at each edge of the screen that a notch or a system bar covers.
 struct ScreenInsets {
     int left = 0;
     int bottom = 0;
@@ -14,17 +14,7 @@ struct ScreenInsets {
     int top = 0;
 };
 
-/// A rectangle in screen pixels, measured from the bottom left.
-struct ScreenArea {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
-
-    bool operator==(const ScreenArea&) const = default;
-};
-
-/// The surface the game is drawn on, in pixels. It has a size with or without a window.
+// The surface the game is drawn on, in pixels. It has a size with or without a window.
 class Screen {
 public:
     static constexpr glm::ivec2 DEFAULT_SIZE{540, 960};
@@ -37,9 +27,9 @@ public:
     static int Width();
     static int Height();
     static glm::ivec2 Size();
-    static ScreenArea SafeArea();
+    static Rect SafeArea();
 
-    /// Asks for another size; a window follows in the next frame, as far as the display allows.
+    // Asks for another size; a window follows in the next frame, as far as the display allows.
     static void SetResolution(int width, int height, bool fullScreen);
 
     // For the window, and for whatever stands in for it.

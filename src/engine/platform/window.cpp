@@ -15,7 +15,6 @@
 namespace Engine {
 namespace {
 
-constexpr int ANTI_ALIASING_SAMPLES = 4;
 constexpr int TITLE_BAR_ALLOWANCE = 48;
 constexpr glm::ivec2 MINIMUM_SIZE{180, 320};
 
@@ -47,15 +46,14 @@ glm::ivec2 SizeThatFitsDisplay() {
     return {height * Screen::DEFAULT_SIZE.x / Screen::DEFAULT_SIZE.y, height};
 }
 
-void RequestPixelFormat(int samples) {
+// Frames are built off screen and copied here, so the surface needs colour only.
+void RequestPixelFormat() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 } // namespace
@@ -76,7 +74,12 @@ Window::~Window() {
 void Window::Open(Kind kind, const std::string& title, std::optional<glm::ivec2> size) {
     StartVideo(kind);
     const glm::ivec2 wanted = size.value_or(kind == Kind::Visible ? SizeThatFitsDisplay() : Screen::DEFAULT_SIZE);
-    if (!TryCreate(kind, title, wanted, ANTI_ALIASING_SAMPLES) && !TryCreate(kind, title, wanted, 0))
+    const Uint32 flags = kind == Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    RequestPixelFormat();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
+                               flags | SDL_WINDOW_OPENGL);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context)
         throw StartupError(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
     UpdateScreenSize();
     if (kind == Kind::Offscreen)
@@ -88,31 +91,15 @@ void Window::Open(Kind kind, const std::string& title, std::optional<glm::ivec2>
     ConnectHaptics();
 }
 
-bool Window::TryCreate(Kind kind, const std::string& title, glm::ivec2 size, int samples) {
-    DestroySurface();
-    RequestPixelFormat(samples);
-    const Uint32 flags = kind == Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               flags | SDL_WINDOW_OPENGL);
-    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
-    return _context != nullptr;
-}
-
-void Window::DestroySurface() {
-    if (_context)
-        SDL_GL_DeleteContext(_context);
-    if (_window)
-        SDL_DestroyWindow(_window);
-    _context = nullptr;
-    _window = nullptr;
-}
-
 void Window::Close() {
     if (_haptic) {
         Haptics::SetMotor(nullptr);
         SDL_HapticClose(_haptic);
     }
-    DestroySurface();
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
     SDL_Quit();
 }
 

@@ -12,27 +12,25 @@ struct _SDL_Haptic;
 
 namespace Engine {
 
-/// The surface that holds the OpenGL ES 3.0 context: a resizable portrait window on the desktop, with the mouse as
-/// the finger, or a hidden one that needs no display. It feeds Input, Screen and Haptics.
+// The surface that holds the OpenGL ES 3.0 context: a resizable portrait window on the desktop, with the mouse as
+// the finger, or a hidden one that needs no display. It feeds Input, Screen and Haptics.
 class Window {
 public:
     enum class Kind { Visible, Offscreen };
 
-    /// Without a size it takes the default one, or what fits the display. Throws StartupError.
+    // Without a size it takes the default one, or what fits the display. Throws StartupError.
     Window(Kind kind, const std::string& title, std::optional<glm::ivec2> size);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Hands on what the user did since the last call, waiting up to `patience` for the first thing.
+    // Hands on what the user did since the last call, waiting up to `patience` for the first thing.
     void PumpEvents(std::chrono::milliseconds patience = {});
     bool IsMinimized() const { return _minimized; }
     void Present();
 
 private:
     void Open(Kind kind, const std::string& title, std::optional<glm::ivec2> size);
-    bool TryCreate(Kind kind, const std::string& title, glm::ivec2 size, int samples);
-    void DestroySurface();
     void Close();
     void ConnectHaptics();
     void ApplyRequestedResolution();

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// Analytics that go no further than the journal. Its timers run on the engine's unscaled clock.
+// Analytics that go no further than the journal. Its timers run on the engine's unscaled clock.
 class JournalAnalytics : public AnalyticsService {
 public:
     void Initialize(bool useBuildNumber) override;
@@ -31,7 +31,7 @@ private:
     std::map<std::string, Timer, std::less<>> _timers;
 };
 
-/// A social service that goes no further than the journal; it is ready as soon as it is asked to be.
+// A social service that goes no further than the journal; it is ready as soon as it is asked to be.
 class JournalSocial : public SocialService {
 public:
     bool IsInitialized() const override { return _initialized; }
@@ -44,7 +44,7 @@ private:
     bool _initialized = false;
 };
 
-/// Crash breadcrumbs kept in the journal.
+// Crash breadcrumbs kept in the journal.
 class JournalCrashReport : public CrashReportService {
 public:
     void LogBreadcrumb(std::string_view line) override;

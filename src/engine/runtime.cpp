@@ -1,0 +1,148 @@
+#include "engine/runtime.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
+#include "engine/platform/data_folder_lock.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/startup_error.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+
+#include <malloc.h>
+
+#include <random>
+
+namespace Engine {
+
+// Stand-in: replace with #include "engine/render/renderer.h".
+class Renderer {
+public:
+    static std::unique_ptr<Renderer> Create() { return std::make_unique<Renderer>(); }
+    void DrawFrame(int, int) {}
+    void Present() {}
+};
+
+namespace {
+
+// How long a paused game sleeps before it looks for a signal to quit.
+constexpr std::chrono::milliseconds PAUSED_PATIENCE{100};
+
+// A software renderer allocates and frees megabytes every frame; handing them back to the system each time makes
+// frames two to three times slower.
+void KeepFreedMemory() {
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 16 * MEGABYTE);
+}
+
+void RunWallClockFrom(std::int64_t ticks) {
+    WallClock::SetSource(
+        [ticks, since = Time::RealNow()] { return WallClock::AddSeconds(ticks, Time::RealNow() - since); });
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+    Resources::AddRoot(Application::FindAssetsFolder(_options.assetsFolder));
+    Application::Configure(_options.application);
+    _lock = std::make_unique<DataFolderLock>(Application::DataFolder());
+    Preferences::Open(Application::DataFolder() / "preferences.json");
+
+    Screen::SetSize(_options.size.value_or(Screen::DEFAULT_SIZE));
+    if (_options.window)
+        OpenSurface();
+    OpenSound();
+
+    Random::Seed(_options.seed ? *_options.seed : std::random_device()());
+    if (_options.clock)
+        RunWallClockFrom(*_options.clock);
+}
+
+Runtime::~Runtime() {
+    Scene::NotifyQuit();
+    Scene::Shutdown();
+    WallClock::SetSource(nullptr);
+}
+
+void Runtime::OpenSurface() {
+    KeepFreedMemory();
+    const std::string& title = Application::ProductName();
+    _window = _options.window ? std::make_unique<Window>(Window::Kind::Visible, title, _options.size)
+                              : std::make_unique<Window>(Window::Kind::Offscreen, title, Screen::Size());
+    _renderer = Renderer::Create();
+    if (!_renderer)
+        throw StartupError("the graphics driver cannot run the game's shaders");
+}
+
+void Runtime::OpenSound() {
+    using enum RuntimeOptions::Sound;
+    if (_options.sound == Silent)
+        return;
+    _sound = SoundDevice::Open(_options.sound == Speakers ? SoundDevice::Kind::Speakers : SoundDevice::Kind::Loopback);
+    if (!_sound)
+        Log::Warning("[Audio] there is no sound device: running silent");
+}
+
+void Runtime::Run() {
+    FramePacer pacer;
+    while (!Application::IsQuitRequested()) {
+        _window->PumpEvents(_paused ? PAUSED_PATIENCE : std::chrono::milliseconds(0));
+        SetPaused(_window->IsMinimized());
+        if (_paused)
+            continue;
+
+        Simulate(pacer.BeginFrame());
+        Draw().Present();
+        _window->Present();
+        EndFrame();
+        pacer.WaitForNextFrame(Application::TargetFrameRate());
+    }
+}
+
+void Runtime::Step(double seconds) {
+    Simulate(seconds);
+    EndFrame();
+}
+
+void Runtime::Simulate(double seconds) {
+    Time::Advance(seconds);
+    Input::BeginFrame();
+    Routines::Resume(RoutinePhase::AfterPhysics);
+    Scene::Update();
+    Scene::LateUpdate();
+    AudioSource::AdvanceAll(Time::UnscaledDeltaTime());
+}
+
+Renderer& Runtime::Draw() {
+    if (!_renderer)
+        OpenSurface();
+    _renderer->DrawFrame(Screen::Width(), Screen::Height());
+    return *_renderer;
+}
+
+void Runtime::EndFrame() {
+    Scene::EndFrame();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused)
+        return;
+    if (paused)
+        Input::QueuePointerRelease();
+    if (_sound && _options.sound == RuntimeOptions::Sound::Speakers)
+        _sound->SetPaused(paused);
+    Scene::NotifyPause(paused);
+}
+
+void Runtime::SkipWallClock(double seconds) {
+    RunWallClockFrom(WallClock::AddSeconds(WallClock::NowTicks(), seconds));
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/application.h"
+#include "engine/platform/data_folder_lock.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/services/journal.h"
+#include "engine/platform/startup_error.h"
+#include "support/temporary_folder.h"
+
+namespace Engine {
+
+using Testing::TemporaryFolder;
+
+TEST(Files, AFailureAtAnyStepLeavesTheOldFileWhole) {
+    const TemporaryFolder folder;
+    const auto file = folder.Write("save", "old");
+    using enum Files::WriteStep;
+    for (const auto failing : {Create, Write, Flush, Rename}) {
+        Files::InjectWriteFailures([&](Files::WriteStep step) { return step == failing; });
+        EXPECT_TRUE(Files::WriteDurably(file, "new"));
+        EXPECT_EQ(folder.Read("save"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
+    Files::InjectWriteFailures(nullptr);
+    EXPECT_FALSE(Files::WriteDurably(file, "new"));
+    EXPECT_EQ(folder.Read("save"), "new");
+}
+
+TEST(Preferences, EachChangeIsOnDiskAtOnce) {
+    const TemporaryFolder folder;
+    Preferences::Open(folder.Path() / "preferences.json");
+    Preferences::SetInt("count", -3);
+    Preferences::SetString("name", "한글");
+
+    Preferences::Open(folder.Write("copy.json", folder.Read("preferences.json")));
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetString("name"), "한글");
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+    EXPECT_EQ(Preferences::GetString("missing", "fallback"), "fallback");
+}
+
+TEST(Preferences, DamagedFilesAreKeptAsideAndNeverOverwritten) {
+    const TemporaryFolder folder;
+    for (const char* damaged : {"{\"count\":", "[1]"}) {
+        Preferences::Open(folder.Write("preferences.json", damaged));
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        Preferences::SetInt("count", 1);
+    }
+    EXPECT_EQ(folder.Read("preferences.json.damaged"), "{\"count\":");
+    EXPECT_EQ(folder.Read("preferences.json.damaged2"), "[1]");
+}
+
+TEST(DataFolderLock, AdmitsOneHolderAtATime) {
+    const TemporaryFolder folder;
+    const auto data = folder.Path() / "not" / "made" / "yet";
+    {
+        const DataFolderLock first(data);
+        EXPECT_THROW(DataFolderLock{data}, StartupError);
+    }
+    EXPECT_NO_THROW(DataFolderLock{data});
+    EXPECT_THROW(DataFolderLock{folder.Write("file", "")}, StartupError);
+}
+
+TEST(Journal, StaysBoundedAndKeepsTheNewestLines) {
+    const TemporaryFolder folder;
+    Application::Configure({.productName = "Test", .version = "1.0.0", .dataFolder = folder.Path()});
+    for (int line = 0; line < 400; ++line)
+        Services::CrashReport().LogBreadcrumb(std::string(3000, 'x'));
+    Services::CrashReport().LogBreadcrumb("last, and not UTF-8: \xff");
+
+    EXPECT_LE(file_size(Journal::File()), Journal::MAX_FILE_BYTES);
+    EXPECT_LE(file_size(Journal::PreviousFile()), Journal::MAX_FILE_BYTES);
+    EXPECT_THAT(folder.Read(Journal::File()), testing::HasSubstr("last, and not UTF-8"));
+}
+
+} // namespace Engine
