@@ -60,7 +60,7 @@ TEST_F(TemplatesTest, ACloneHasItsBasesValuesUnderItsOwnAndReferencesThatLeadWit
     EXPECT_EQ(lamp.handle, &object.Find("handle")->GetTransform());
     ASSERT_EQ(lamp.wicks.size(), 1U);
     EXPECT_EQ(lamp.wicks[0].tip->Position(), Vec3(1, 2, 0));
-    EXPECT_EQ(lamp.spare, original);
+    EXPECT_EQ(lamp.spare, Templates::Load<Lamp>("Objects/Lamp"));
     EXPECT_FALSE(original->flameOnWaking);
     EXPECT_THAT(log.errors, ElementsAre());
 
