@@ -76,7 +76,7 @@ def penguin():
 
 
 def rabbit():
-    fur = 0xF5D2B0
+    fur = 0xFBDDE0
     f = hopper()
     f.add("Chest", dye(ball((0, 0.25, -0.04), (0.25, 0.25, 0.27), fur, 3), WHITE, within((0, 0.24, 0.2), (0.19, 0.24, 0.18))),
           (ball((0.2, 0.15, -0.08), (0.11, 0.14, 0.16), fur) + paw(0.085, WHITE, 1.8).move(0.19, 0, 0)).mirrored())
@@ -112,11 +112,11 @@ def yellow_panda():
     f.legs((0.14, 0.26, 0), 0.09, dark, paw(0.11, dark))
     f.plain_arms((0.26, 0.54, 0), 0.24, 0.075, dark, fist=1.2)
     head = skull(fur, jowl=0.14)
-    patch = Canvas(head, 30, 5).patch(oval(0.29, 0.35) @ [[0.9, 0.42], [-0.42, 0.9]], dark, layer=1) + Canvas(head, 28, 6).patch(oval(0.18, 0.21), WHITE, layer=2)
-    f.head((0, 0.88, 0.03), 0.33, head, patch.mirrored(), faces.bright_eyes(head.scale(1.03), HAIR, 27, 6, 0.135), faces.muzzle(CREAM, 0.24, 0.32),
+    patch = Canvas(head, 30, 5).patch(oval(0.29, 0.35) @ [[0.9, 0.42], [-0.42, 0.9]], dark, layer=2.8) + Canvas(head, 28, 6).patch(oval(0.18, 0.21), WHITE, layer=4.2)
+    f.head((0, 0.88, 0.03), 0.33, head, patch.mirrored(), faces.bright_eyes(head.scale(1.075), HAIR, 27, 6, 0.135), faces.muzzle(CREAM, 0.24, 0.32),
            ear=ball((0.08, 0.15, 0), (0.34, 0.34, 0.2), dark, 2), ear_at=(0.68, 0.65, 0))
     bamboo = Mesh.join(lathe([(0.035, -0.12), (0.035, 0.55), (0, 0.55)], GREEN, 6, True), [gear.band(y, 0.046, 0.035, LIME, 1, 5) for y in (0.18, 0.38)], leaf(0.22, 0.05, LEAF_LIGHT).turn(0, 0, -50).move(y=0.4))
-    f.hold(bamboo.turn(90))
+    f.hold(bamboo.scale(1.2).turn(90))
     f.tail((0, 0.27, -0.25), ball((0, 0, 0), 0.08, dark, 0))
     return f
 
@@ -171,7 +171,7 @@ def wolf():
 
 
 def wolf_man():
-    fur, pale = 0x4F5788, 0xC9D3EE
+    fur, pale = 0x5F68A3, 0xD6DEF5
     f = biped(0.36, size=1.75, stride=0.46)
     f.add("Chest", dye(gear.torso(0.3, 0.92, 0.19, 0.33, fur), pale, within((0, 0.62, 0.25), (0.2, 0.28, 0.2))), gear.kilt(0.44, 0.22, 0.2, CRIMSON), gear.belt(0.44, 0.19, IRON, ICE),
           _ruff((0, 0.9, -0.02), 0.33, pale, 11), [crystal((x, 0.75, -0.2), (x * 2.2, 1.2 - abs(x), -0.48), 0.08, ICE_DEEP, WHITE).glow(0.4) for x in (-0.16, 0, 0.16)])
@@ -186,7 +186,7 @@ def wolf_man():
 
 def _hound_head(fur, horn):
     head = skull(fur, (1.1, 0.9, 0.95), 0.16, detail=4 if horn else 3)
-    return Mesh.join(head, faces.burning_eyes(head, FLAME_CORE, None, 29, 14, 0.22, 0.55), faces.muzzle(lighter(fur, 0.3), 0.42, 0.5, fangs=True),
+    return Mesh.join(head, faces.burning_eyes(head, FLAME_CORE, None, 29, 14, 0.22, 0.55), faces.muzzle(lighter(fur, 0.55), 0.52, 0.5, fangs=True),
                      gear.horns(BONE, WHITE, 0.35 * horn, 0.6 * horn, 0.17, (0.35, 0.72, 0.25)) if horn else None)
 
 
@@ -208,11 +208,11 @@ def hell_dog():
 
 def hell_dog_elite():
     """Three heads; the outer two nod on the ear joints."""
-    fur = 0x6A4C8C
+    fur = 0x9166CC
     f = _hound(fur, 0.31, size=1.85, attack="spit")
     f.add("Chest", (gear.band(0, 0.25, 0.12, GOLD, 1) + spike((0, 0, 0.23), (0, 0, 0.36), 0.045, WHITE, 4).ring(7)).turn(42).move(0, 0.53, 0.25))
     ears = leaf(0.8, 0.3, EMBER).turn(-10, 0, -35).move(0.65, 0.5, -0.1).mirrored()
-    side = _hound_head(darker(fur, 0.1), 0)
+    side = _hound_head(lighter(fur, 0.08), 0)
     side = side.keep(side.bones[::3, 0] != "DazedEyes") + ears
     f.head((0, 0.8, 0.35), 0.26, _hound_head(fur, 1.5), ears, gear.flame((0, 0.75, -0.1), 1.1, (0, -0.5)),
            ear=side.scale(0.8).turn(0, 28, -8).move(0.75, 0.2, 0.1), ear_at=(0.8, -0.7, -0.35))

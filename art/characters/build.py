@@ -4,11 +4,12 @@ import json
 import pathlib
 
 import numpy as np
-from kit import contact_sheet, render, render_icon, save_image, save_model, sphere
+from items.build import bold_icon
+from kit import save_image, save_model
 
-from . import beasts, controllers, oddities, people, warriors
+from . import beasts, controllers, oddities, people, sheets, warriors
 from .hero_motions import hero_clips
-from .motions import IMPACT, monster_clips, villager_clips
+from .motions import monster_clips, villager_clips
 
 MONSTERS = {
     "CH_Lamb": beasts.lamb, "CH_Chicken": beasts.chicken, "CH_Rabbit": beasts.rabbit, "CH_Cat": beasts.cat,
@@ -27,7 +28,6 @@ MONSTERS = {
 MODELS = "Models/Characters/"
 FACES = "ArcadeWorld/EnemyFace/Face_"
 HEAD_JOINTS = ("Head", "Eyes", "Ear_L", "Ear_R")
-STRIP_MOMENTS = (0, 0.14, 0.3, 0.36, 0.5, 0.68, 0.85, 1)
 
 
 class Character:
@@ -41,9 +41,10 @@ class Character:
         return self.rig.posed(self.mesh, self.clips[clip].pose(t))
 
     def face_icon(self):
-        """The head alone, whole, so that the icon suits a frame of any shape."""
-        joints = HEAD_JOINTS + (("Wing_L", "Wing_R") if self.figure.rig_name == "flier" else ())
-        return render_icon(self.mesh.keep(np.isin(self.mesh.bones[::3, 0], joints)), yaw=194, pitch=10)
+        """The head alone and uncropped, so that the icon suits a frame of any shape; those who are mostly head show whole."""
+        if self.figure.fall == "flat":
+            return bold_icon(self.posed(), yaw=200, pitch=38)
+        return bold_icon(self.mesh.keep(np.isin(self.mesh.bones[::3, 0], HEAD_JOINTS)), yaw=194, pitch=10)
 
     def measures(self):
         low, high = self.figure.trunk_bounds()
@@ -55,23 +56,10 @@ class Character:
                 "muzzle": np.round(centre + (0, -0.3 * radius, radius), 2).tolist(),
                 "attack": self.figure.attack, "walkSpeed": self.figure.walk_speed, "triangles": self.mesh.triangle_count}
 
-    def snapshot(self, clip, t, yaw=215, size=200):
-        span = 1.55 * max(self.mesh.bounds[1][1], 1.2)
-        return render(self.posed(clip, t), (size, size), (0, span * 0.24, 0), yaw, height=span)
-
 
 def _write_measures(cast):
     rows = ",\n".join(f"  {json.dumps(name)}: {json.dumps(character.measures())}" for name, character in cast.items())
     pathlib.Path(__file__).with_name("measures.json").write_text("{\n" + rows + "\n}\n")
-
-
-def _draw_sheets(cast, faces):
-    hero = cast["Hero"]
-    contact_sheet("characters", {name: character.posed() for name, character in cast.items()}, 220, 9, pitch=38)
-    contact_sheet("character_faces", faces, 128, 11)
-    contact_sheet("hero_clips", {f"{clip} {t}": hero.snapshot(clip, t, size=120) for clip in hero.clips for t in STRIP_MOMENTS}, 120, 16)
-    poses = (("Move", 0.2), ("Attack", 0.36), ("Attack", IMPACT), ("Die", 1))
-    contact_sheet("monster_clips", {f"{name[:9]} {clip}": cast[name].snapshot(clip, t, size=125) for name in MONSTERS for clip, t in poses}, 125, 16)
 
 
 def assemble():
@@ -89,4 +77,4 @@ def build():
     save_model(MODELS + "HeroBag", people.hero_bag())
     controllers.write()
     _write_measures(cast)
-    _draw_sheets(cast, faces)
+    sheets.draw(cast, MONSTERS, faces)

@@ -14,7 +14,7 @@ TONGUE = 0xFF7F95
 def _with_dazed(canvas, eye, size, colour):
     """Both eyes, and crosses that wait inside the head until a clip swaps them in."""
     arm = size * 0.85
-    cross = Mesh.join(canvas.stroke([(-arm, -arm * s), (0, 0), (arm, arm * s)], size * 0.55, colour, 2.5) for s in (-1, 1))
+    cross = Mesh.join(canvas.stroke([(-arm, -arm * s), (0, 0), (arm, arm * s)], size * 0.55, colour, 4.4) for s in (-1, 1))
     height = eye.positions[:, 1].mean()
     tucked = cross.move(y=-height).scale(TUCKED).move(y=height)
     return eye.bone("Eyes"), tucked.bone("DazedEyes").mirrored()
@@ -24,7 +24,7 @@ def _glint(canvas, size, sign, at=(0, 0)):
     return canvas.patch(oval(size * 0.36, size * 0.36, 6), WHITE, (at[0] + sign * size * 0.28, at[1] + size * 0.45), 3.4).glow()
 
 
-def bright_eyes(head, iris=0x6B4A8C, yaw=27, pitch=4, size=0.19):
+def bright_eyes(head, iris=0x6B4A8C, yaw=27, pitch=5, size=0.205):
     """Big dark eyes with a glint, for the friendly."""
     canvas = Canvas(head, yaw, pitch)
     eye = canvas.patch(oval(size, size * 1.28, 12), INK, layer=1.4).gradient(iris, INK)
@@ -43,9 +43,9 @@ def fierce_eyes(head, white=WHITE, brow=INK, yaw=27, pitch=6, size=0.25, slant=0
     """Pupils under a frown."""
     canvas = Canvas(head, yaw, pitch)
     pupil = (-size * 0.18, -size * 0.2)
-    eye = Mesh.join(canvas.patch(_scowl(size, slant), white, layer=1.4).glow(0.6),
-                    canvas.patch(oval(size * 0.52, size * 0.62, 8), INK, pupil, 2.6),
-                    canvas.patch(oval(size * 0.18, size * 0.18, 5), WHITE, (pupil[0] + size * 0.15, 0), 4).glow(),
+    eye = Mesh.join(canvas.patch(_scowl(size, slant), white, layer=1.8).glow(0.6),
+                    canvas.patch(oval(size * 0.52, size * 0.62, 8), INK, pupil, 3),
+                    canvas.patch(oval(size * 0.18, size * 0.18, 5), WHITE, (pupil[0] + size * 0.15, 0), 4.4).glow(),
                     canvas.stroke([(u * size, size * (0.62 + slant * u)) for u in (-1.1, 0, 1.15)], size * 0.4, brow, 4))
     return _with_dazed(canvas, eye.mirrored(), size * 0.8, brow)
 
@@ -55,8 +55,8 @@ def burning_eyes(head, colour, socket=INK, yaw=27, pitch=4, size=0.28, slant=0.3
     canvas = Canvas(head, yaw, pitch)
     if socket is None:
         return _with_dazed(canvas, canvas.patch(_scowl(size, slant), colour, layer=2).glow().mirrored(), size * 0.8, colour)
-    light = canvas.patch(oval(size * 0.42, size * 0.48, 8), colour, (-size * 0.08, -size * 0.18), 2.8).glow()
-    return canvas.patch(_scowl(size, slant), socket, layer=1.4).mirrored(), _with_dazed(canvas, light.mirrored(), size * 0.6, colour)
+    light = canvas.patch(oval(size * 0.42, size * 0.48, 8), colour, (-size * 0.08, -size * 0.18), 4.2).glow()
+    return canvas.patch(_scowl(size, slant), socket, layer=2.6).mirrored(), _with_dazed(canvas, light.mirrored(), size * 0.6, colour)
 
 
 def cheeks(head, colour=BLUSH, yaw=46, pitch=-14):

@@ -2,8 +2,10 @@
 
 import numpy as np
 from kit import Mesh, box, lathe, prism
+from kit.mesh import rotation
 from kit.palette import FLAME, FLAME_CORE, GOLD, IRON, LEATHER, RED, STEEL, WOOD, WOOD_DARK, darker
 
+from .motions import ARMED_TURN
 from .sculpt import ball, curve, direction, rod, spike
 
 
@@ -62,7 +64,7 @@ def bat_wing(span, colour, bone):
 
 def _forward(*parts):
     """From a thing modelled upright and flat in XY, to one that points ahead with its edge down."""
-    return Mesh.join(*parts).turn(y=90).turn(x=90)
+    return Mesh.join(*parts).scale(1.15).turn(y=90).turn(x=90)
 
 
 def _haft(length, colour=WOOD_DARK, radius=0.026):
@@ -76,12 +78,12 @@ def club(length=0.55, colour=WOOD, studs=None):
 
 def sword(length=0.6, blade=STEEL, hilt=GOLD, glow=0.0):
     edge = lathe([(0.06, 0.1), (0.095, length * 0.78), (0, length)], blade, 4).turn(y=45).scale(1, 1, 0.35).glow(glow)
-    return _forward(edge, box((0.25, 0.055, 0.07), hilt, 0).move(y=0.1), _haft(0.1)).turn(z=50)
+    return _forward(edge, box((0.25, 0.055, 0.07), hilt, 0).move(y=0.1), _haft(0.1)).turn(z=-25)
 
 
 def axe(length=0.6, blade=STEEL, double=False):
     bit = prism([(0, -0.05), (0.2, -0.16), (0.26, 0), (0.2, 0.16), (0, 0.05)], 0.05, blade).gradient(darker(blade, 0.45), blade, 0).move(y=length - 0.12)
-    return _forward(_haft(length), bit.mirrored() if double else bit).turn(z=50)
+    return _forward(_haft(length), bit.mirrored() if double else bit).turn(z=-25)
 
 
 def spear(length, head, haft=WOOD_DARK):
@@ -103,6 +105,11 @@ def shield(radius, colour, rim):
     """For the left hand."""
     face = lathe([(0, -0.02), (radius, 0), (radius * 0.8, 0.04), (0, 0.06)], colour, 8).paint(rim, lambda x, y, z: np.hypot(x, z) > radius * 0.7)
     return (face + spike((0, 0.04, 0), (0, 0.12, 0), radius * 0.3, rim, 6)).aim((-0.55, 0.35, 0.8)).move(-0.05, 0.04, 0.07)
+
+
+def upright(thing):
+    """Keeps a staff or a lamp, modelled standing, upright in a hand that is turned to carry a weapon."""
+    return thing.transform(rotation(*ARMED_TURN).T)
 
 
 def lantern(colour):

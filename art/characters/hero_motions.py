@@ -4,16 +4,19 @@ Tools hang from sockets of their own that every clip shrinks away, except the cl
 """
 
 from . import motions
-from .motions import ARMED, ARMED_TURN, CHIN_UP, RELAXED
+from .motions import ARMED, ARMED_TURN, RELAXED
 from .posing import HIDDEN, SIDES, arc, track, wave
 
 # Normalised times at which a clip's blow lands, its shot leaves or its ball is let go.
 MELEE_IMPACT, SHOT_IMPACT, BOW_IMPACT, WORK_IMPACT, THROW_RELEASE = 0.3, 0.12, 0.3, 0.5, 0.25
 TOOL_SOCKETS = ("AxeSocket", "PickSocket", "BallSocket")
+BALL_IN_HAND = 0.65
 LEVEL = (0, 0, 0)
 GUARD = (0.15, -0.2, 0.8)
 # A long gun is held with the chest turned, and the hand turned back so that the barrel points ahead.
 LONG_GUN_TWIST = 24
+# The bow lies nearly flat, because from above an upright one is only a line.
+BOW_CANT = -72
 THROW_POISE, THROW_POISE_TURN = (1.15, 0.75, -0.35), (-60, 0, 0)
 
 
@@ -24,7 +27,7 @@ def blow(t, rest, wound, hit, through):
 def twist(p, yaw, pitch=0.0):
     """Turns the chest while the eyes stay on the target."""
     p.turn("Chest", pitch, yaw)
-    p.turn("Head", CHIN_UP - 0.5 * pitch, -0.7 * yaw)
+    p.turn("Head", p.figure.chin - 0.5 * pitch, -0.7 * yaw)
 
 
 def fists_up(p, t):
@@ -35,7 +38,7 @@ def fists_up(p, t):
 
 def blade_ready(p, t):
     twist(p, 0)
-    p.hand("_R", (ARMED[0] + 0.15, ARMED[1] + 0.05 * wave(t), ARMED[2]), (ARMED_TURN[0] + 4 * wave(t), 35, 0))
+    p.hand("_R", (ARMED[0], ARMED[1] + 0.05 * wave(t), ARMED[2]), (ARMED_TURN[0] + 4 * wave(t), *ARMED_TURN[1:]))
 
 
 def pistol_ready(p, t, kick=0.0):
@@ -66,13 +69,13 @@ def shoot_long_gun(p, t):
 
 def bow_ready(p, t):
     twist(p, -10)
-    p.hand("_R", (0.4, -0.3 + 0.04 * wave(t), 0.95), (0, 10, -25))
+    p.hand("_R", (0.3, -0.3 + 0.04 * wave(t), 1.35), (0, 10, BOW_CANT))
 
 
 def shoot_bow(p, t):
     yaw = blow(t, -10, -40, -42, -28)
     twist(p, yaw, blow(t, 0, -5, -6, 4))
-    p.hand("_R", blow(t, (0.4, -0.3, 0.95), (0.5, 0, 1.1), (0.5, 0, 1.1), (0.55, 0, 1.25)), (0, -yaw, -25))
+    p.hand("_R", blow(t, (0.3, -0.3, 1.35), (0.6, -0.1, 1.4), (0.6, -0.1, 1.4), (0.7, -0.1, 1.6)), (0, -yaw, BOW_CANT))
     p.hand("_L", blow(t, RELAXED, (-1.3, -0.05, 1.05), (-0.3, 0, 0.75), (0.7, 0.1, -0.1)))
 
 
@@ -149,7 +152,7 @@ def craft(p, t):
 
 
 def carry(p, t):
-    p.turn("Head", -4, 0, 2 * wave(t))
+    p.turn("Head", -12, 0, 2 * wave(t))
     p.turn("CarrySocket", 0, 0, 4 * wave(t, 1, 0.2))
     for side, _ in SIDES:
         p.hand(side, (0.6, 2.35, 0.3), (-90, 0, 0))
@@ -176,7 +179,7 @@ def throw(p, t):
 def leap(p, t):
     air = track(t, (0, 0), (0.2, 1), (0.8, 1), (1, 0))
     p.stretch("Root", track(t, (0, -0.2), (0.2, 0.15), (0.5, 0), (0.85, 0.1), (1, -0.15)))
-    p.turn("Head", CHIN_UP)
+    p.turn("Head", p.figure.chin)
     p.turn("Tail", 45 * air)
     for side, sign in SIDES:
         p.hand(side, track(air, (0, RELAXED), (1, (1.1, 0.6, 0.1))))
@@ -189,7 +192,7 @@ def stand_up(p, t):
     seated = track(t, (0.68, 1), (0.82, 0))
     p.move("Hips", y=-0.25 * seated + 0.06 * lying)
     p.turn("Hips", -72 * lying + track(t, (0.26, 0), (0.34, 10), (0.42, 0), (0.6, 0), (0.68, 16), (0.8, 0)))
-    p.turn("Head", CHIN_UP + 16 * lying, track(t, (0.34, 0), (0.42, -35), (0.47, -35), (0.55, 35), (0.6, 35), (0.68, 0)))
+    p.turn("Head", p.figure.chin + 16 * lying, track(t, (0.34, 0), (0.42, -35), (0.47, -35), (0.55, 35), (0.6, 35), (0.68, 0)))
     p.scale("Eyes", (1, track(t, (0.06, 0.1), (0.12, 1)), 1))
     p.move("Root", y=0.28 * arc(t, 0.68, 0.88))
     p.stretch("Root", track(t, (0.6, 0), (0.68, -0.14), (0.76, 0.14), (0.86, 0), (0.91, -0.16), (1, 0)))
@@ -212,6 +215,7 @@ def holding(socket, motion):
         for name in TOOL_SOCKETS + (("WeaponSocket", "AltHandSocket") if socket else ()):
             if name != socket:
                 p.scale(name, HIDDEN)
+        p.scale("BallSocket", BALL_IN_HAND)
     return posed
 
 

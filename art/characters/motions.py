@@ -11,10 +11,8 @@ WIND_UP, IMPACT, FOLLOW_THROUGH = 0.36, 0.5, 0.68
 # The share of a cycle that a foot (or a hopper's underside) spends on the ground.
 STANCE = 0.36
 RELAXED = (0.5, -0.84, 0.14)
-ARMED = (0.62, -0.5, 0.55)
-ARMED_TURN = (-48, 22, 0)
-# Faces tip up a little toward the camera, which looks down on them.
-CHIN_UP = -9
+ARMED = (0.85, -0.42, 0.4)
+ARMED_TURN = (-42, 66, 0)
 
 
 def strike(t, rest, wound, hit, through=None):
@@ -61,7 +59,7 @@ def idle(p, t):
     else:
         p.stretch("Hips", (0.06 if p.figure.gait == "hop" else 0.025) * breath)
         p.move("Hips", y=0.012 * (breath - 1))
-    p.turn("Head", CHIN_UP + 2.5 * wave(t, 2, 0.15), 7 * wave(t), 3 * wave(t, 1, 0.2))
+    p.turn("Head", p.figure.chin + 2.5 * wave(t, 2, 0.15), 7 * wave(t), 3 * wave(t, 1, 0.2))
     rest_hands(p, 0.06 * wave(t, 2, 0.15))
     trail(p, t, 2, 16 if p.figure.gait == "fly" else 7)
     blink(p, t)
@@ -88,7 +86,7 @@ def run(p, t):
     p.turn("Hips", 8, 0, 4 * wave(t))
     swing = wave(t, 1, -0.25)
     p.turn("Chest", 0, -10 * swing)
-    p.turn("Head", CHIN_UP - 6 + 3 * wave(t, 2, 0.3), 8 * swing, -3 * wave(t))
+    p.turn("Head", p.figure.chin - 6 + 3 * wave(t, 2, 0.3), 8 * swing, -3 * wave(t))
     for side, sign in SIDES:
         p.hand(side, (0.55, -0.62 + 0.16 * sign * swing, 0.1 + 0.62 * sign * swing), (-30 * sign * swing, 0, 0))
     if p.figure.armed:
@@ -102,7 +100,7 @@ def bound(p, t):
     p.move("Hips", y=0.035 + 0.045 * wave(t, 1, 0.65))
     p.turn("Hips", 8 * wave(t, 1, -0.05))
     p.stretch("Hips", 0.04 * wave(t, 1, 0.6))
-    p.turn("Head", CHIN_UP - 8 * wave(t, 1, 0.05))
+    p.turn("Head", p.figure.chin - 8 * wave(t, 1, 0.05))
     trail(p, t, 1, 18)
 
 
@@ -113,7 +111,7 @@ def hop(p, t):
     p.move("Root", y=0.7 * length * air, z=length * planted)
     p.stretch("Root", track(t, (0, 0.04), (STANCE / 2, -0.24), (STANCE + 0.1, 0.2), (0.75, 0), (1, 0.04)))
     p.turn("Hips", track(t, (0, 8), (STANCE, 2), (0.55, -10), (1, 8)))
-    p.turn("Head", CHIN_UP)
+    p.turn("Head", p.figure.chin)
     for side, _ in SIDES:
         p.hand(side, (0.75, -0.6 + 0.7 * air, 0.2), ARMED_TURN)
     trail(p, t, 1, 20)
@@ -121,8 +119,8 @@ def hop(p, t):
 
 def glide(p, t):
     hover(p, t)
-    p.turn("Hips", 9, 0, 4 * wave(t))
-    p.turn("Head", CHIN_UP)
+    p.turn("Hips", 6, 0, 4 * wave(t))
+    p.turn("Head", p.figure.chin)
     for side, _ in SIDES:
         p.hand(side, (0.7, -0.2 + 0.25 * wave(t), 0.5))
     trail(p, t, 1, 26)
@@ -134,7 +132,7 @@ def scuttle(p, t):
             phase = t + 0.5 * row + 0.25 * sign
             p.turn(f"Leg{row}{side}", 0, 22 * sign * wave(phase), 16 * sign * max(0, -wave(phase, 1, -0.25)))
     p.move("Hips", y=0.02 * wave(t, 2))
-    p.turn("Head", CHIN_UP, 0, 4 * wave(t))
+    p.turn("Head", p.figure.chin, 0, 4 * wave(t))
     trail(p, t, 1, 6)
 
 
@@ -157,7 +155,7 @@ def lunge(p, t):
     p.stretch("Root", track(t, (0, 0), (WIND_UP, -0.2), (IMPACT - 0.04, 0.14), (0.62, -0.14), (0.8, 0.05), (1, 0)))
     p.move("Hips", z=strike(t, 0, -0.1, 0.06, 0.02))
     p.turn("Hips", strike(t, 0, -15, 20, 8))
-    p.turn("Head", strike(t, CHIN_UP, -24, 14, 4))
+    p.turn("Head", p.figure.chin + strike(t, 0, -10, 12, 6))
     for side, _ in SIDES:
         p.hand(side, strike(t, RELAXED, (0.95, 0.3, 0), (0.7, -0.2, -0.7)))
     p.turn_pair("Ear", strike(t, 0, 14, -38, 16))
@@ -171,7 +169,7 @@ def spit(p, t):
     p.stretch("Root", track(t, (0, 0), (WIND_UP, 0.14), (IMPACT, -0.16), (0.64, -0.03), (0.8, -0.06), (1, 0)))
     p.move("Hips", z=strike(t, 0, -0.08, 0.1, 0.04))
     p.turn("Hips", strike(t, 0, -17, 13, 9))
-    p.turn("Head", strike(t, CHIN_UP, -28, -6, -10))
+    p.turn("Head", p.figure.chin + strike(t, 0, -14, 0, -3))
     p.scale("Head", strike(t, 1, 1.14, 0.96, 1.02))
     for side, _ in SIDES:
         p.hand(side, strike(t, RELAXED, (0.9, 0.4, -0.2), (0.5, 0, 1)))
@@ -189,7 +187,7 @@ def swing(p, t):
     p.move("Foot_R", y=0.09 * arc(t, 0.25, IMPACT) + 0.05 * arc(t, 0.76, 1), z=track(t, (0.25, 0), (IMPACT, 0.26), (0.76, 0.26), (1, 0)))
     p.turn("Hips", strike(t, 0, -11, 15, 11))
     p.turn("Chest", 0, strike(t, 0, 34, -30, -38))
-    p.turn("Head", strike(t, CHIN_UP, -8, -14), strike(t, 0, -24, 22, 28))
+    p.turn("Head", p.figure.chin + strike(t, 0, 4, -5), strike(t, 0, -24, 22, 28))
     p.hand("_R", strike(t, rest, (0.85, 0.85, -0.2), (0.25, -0.1, 1.2), (0.05, -0.45, 1)),
            strike(t, ARMED_TURN if p.figure.armed else (0, 0, 0), (-135, -15, 0), (0, 22, 0), (14, 12, 0)))
     p.hand("_L", strike(t, RELAXED, (0.5, -0.2, 0.8), (0.7, -0.4, -0.6)))
@@ -204,7 +202,7 @@ def slam(p, t):
     p.stretch("Root", track(t, (0, 0), (0.14, -0.12), (WIND_UP, 0.14), (IMPACT + 0.04, -0.2), (0.74, 0.03), (1, 0)))
     p.move("Hips", z=strike(t, 0, -0.06, 0.14, 0.1))
     p.turn("Hips", strike(t, 0, -15, 25, 19))
-    p.turn("Head", strike(t, CHIN_UP, -14, -20))
+    p.turn("Head", p.figure.chin + strike(t, 0, 0, -10))
     for side, _ in SIDES:
         armed = p.figure.armed and side == "_R"
         p.hand(side, strike(t, ARMED if armed else RELAXED, (0.4, 1, 0.15), (-0.1, -0.25, 1.1), (-0.05, -0.4, 1)),
@@ -230,11 +228,11 @@ def knock_out(p, t):
     if figure.fall == "side":
         p.turn("Root", roll=108 * down)
         p.move("Root", x=0.42 * high[1] * down, y=(0.86 * high[0] + 0.14 * high[1]) * down)
-        p.turn("Head", -8 * down, 42 * down, -22 * down)
+        p.turn("Head", 12 * down, 55 * down, -22 * down)
     elif figure.fall == "back":
         p.turn("Root", -86 * down)
         p.move("Root", y=-0.8 * low[2] * down, z=0.45 * high[1] * down)
-        p.turn("Head", 10 * down, 14 * down)
+        p.turn("Head", 16 * down, 14 * down)
         p.turn("Tail", 0, 70 * down)
     else:
         p.move("Hips", y=-low[1] * down)
@@ -246,7 +244,7 @@ def knock_out(p, t):
         p.move("Foot" + side, x=0.08 * sign * down, z=0.2 * flail)
         p.move("FootF" + side, x=0.04 * sign * down, z=0.08 * down + 0.08 * flail)
         p.move("FootB" + side, x=0.04 * sign * down, z=-0.08 * down - 0.08 * flail)
-    splay_legs(p, lambda row: 24 * down + 30 * flail)
+    splay_legs(p, lambda row: (38 + 14 * (row % 2)) * down + 30 * flail)
     p.turn_pair("Ear", 0, 0, -28 * down)
     p.turn_pair("Wing", 0, 0, 30 * flail - 8 * down)
 

@@ -11,24 +11,24 @@ from .sculpt import Canvas, ball, crystal, curve, direction, dye, leaf, oval, ro
 
 def slime_king():
     jelly = 0xB06BF5
-    f = hopper(fall="flat", size=1.7, stride=0.4)
+    f = hopper(fall="flat", size=1.7, stride=0.4, chin=-4)
     body = lathe([(0, -0.8), (0.95, -0.8), (1.17, -0.6), (1.16, -0.3), (1.05, 0.05), (0.86, 0.42), (0.58, 0.72), (0.28, 0.87), (0, 0.9)], jelly, 18, True)
     body = body.gradient(0x7440DB, 0xDB9CFF).glow(0.25)
-    shine = [Canvas(body, -48, 38).patch(oval(0.1, 0.17), WHITE, layer=2).glow(), Canvas(body, -62, 18).patch(oval(0.05, 0.06, 6), WHITE, layer=2).glow()]
+    shine = [Canvas(body, -62, 44).patch(oval(0.1, 0.17), WHITE, layer=2).glow(), Canvas(body, -72, 24).patch(oval(0.05, 0.06, 6), WHITE, layer=2).glow()]
     drips = [ball(direction(yaw, 0) * 1.12 - (0, 0.68, 0), (radius, radius * 0.6, radius), 0x8A52E6, 2).glow(0.25) for yaw, radius in ((48, 0.28), (-60, 0.32), (125, 0.3), (-150, 0.26))]
-    f.head((0, 0.38, 0), 0.47, body, shine, drips, faces.fierce_eyes(body, WHITE, 0x45208A, 24, 8, 0.22, 0.3), faces.open_mouth(body, -12, 0.3, 0.26, True), faces.cheeks(body, PINK, 46, -10),
-           gear.crown(0.46).turn(-8, 0, -12).move(0.1, 0.76, -0.04))
+    f.head((0, 0.38, 0), 0.47, body, shine, drips, faces.fierce_eyes(body, WHITE, 0x45208A, 25, 22, 0.23, 0.3), faces.open_mouth(body, 2, 0.3, 0.26, True), faces.cheeks(body, PINK, 46, 2),
+           gear.crown(0.46).turn(-14, 0, -12).move(0.1, 0.75, -0.14))
     return f
 
 
 def mushroom():
-    f = biped(0.16, "lunge", 0.28)
+    f = biped(0.16, "lunge", 0.28, chin=-13)
     f.legs((0.12, 0.2, 0), 0.06, CREAM, paw(0.095, WOOD))
     f.plain_arms((0.27, 0.36, 0), 0.18, 0.04, CREAM)
     stalk = skull(CREAM, (0.95, 1.1, 0.9), 0.16, detail=4)
-    cap = lathe([(0, 0.05), (1.3, -0.05), (1.55, 0.14), (1.4, 0.55), (0.95, 0.95), (0.45, 1.12), (0, 1.16)], 0xF0485A, 14, True).paint(FUR_LIGHT, lambda x, y, z: y < 0.04)
-    spots = [Canvas(cap, yaw, pitch).patch(oval(size, size, 9), WHITE, layer=1.8) for yaw, pitch, size in ((10, 22, 0.27), (65, 14, 0.2), (-48, 16, 0.22), (-20, 72, 0.26), (115, 38, 0.26), (-110, 26, 0.28), (180, 22, 0.28))]
-    f.head((0, 0.43, 0), 0.3, stalk, faces.bright_eyes(stalk, HAIR, 27, 2, 0.17), faces.cheeks(stalk), faces.open_mouth(stalk, -16, 0.13, 0.14), Mesh.join(cap, spots).turn(-24).move(0, 0.72, -0.22))
+    cap = lathe([(0, 0.05), (1.3, -0.05), (1.55, 0.14), (1.4, 0.55), (0.95, 0.95), (0.45, 1.12), (0, 1.16)], 0x5C86F5, 14, True).paint(FUR_LIGHT, lambda x, y, z: y < 0.09)
+    spots = [Canvas(cap, yaw, pitch).patch(oval(size, size, 9), FLAME_CORE, layer=1.8) for yaw, pitch, size in ((10, 22, 0.27), (65, 14, 0.2), (-48, 16, 0.22), (-20, 72, 0.26), (115, 38, 0.26), (-110, 26, 0.28), (180, 22, 0.28))]
+    f.head((0, 0.43, 0), 0.3, stalk, faces.bright_eyes(stalk, HAIR, 27, 2, 0.17), faces.cheeks(stalk), faces.open_mouth(stalk, -16, 0.13, 0.14), Mesh.join(cap, spots).turn(-28).move(0, 0.7, -0.3))
     return f
 
 
@@ -46,25 +46,25 @@ def _spider(shell, knees, eyes, abdomen, *headgear, **traits):
 
 
 def spider():
-    abdomen = ball((0, 0, 0), (0.3, 0.27, 0.33), 0x7B55C4, 4)
+    abdomen = ball((0, 0, 0), (0.3, 0.27, 0.33), 0x9A6BE8, 4)
     marks = [Canvas(abdomen, 180, pitch).patch(oval(size, size * 0.8, 4), YELLOW, layer=2.5) for pitch, size in ((100, 0.11), (62, 0.1), (30, 0.07))]
-    return _spider(0x5C4496, ORANGE, WHITE, Mesh.join(abdomen, marks))
+    return _spider(0x7A5CC2, ORANGE, WHITE, Mesh.join(abdomen, marks))
 
 
 def spider_queen():
     abdomen = dye(ball((0, 0, 0), (0.38, 0.34, 0.42), CRIMSON, 5), GOLD, lambda x, y, z: 0.035 - abs(abs(z + 0.03) - 0.15))
     thorns = [spike(direction(yaw, pitch) * 0.32, direction(yaw, pitch) * 0.6, 0.07, BONE).mirrored() for yaw, pitch in ((90, 62), (90, 25), (150, 35))]
     venom = [ball(direction(180, pitch) * 0.36, 0.075, LIME).glow() for pitch in (88, 48)]
-    return _spider(0x43304F, RED, LIME, Mesh.join(abdomen, thorns, venom).move(0, 0.07, -0.08), gear.crown(0.5, GOLD, LIME).turn(-8).move(0, 0.78, 0), size=1.85)
+    return _spider(0x5E4373, RED, LIME, Mesh.join(abdomen, thorns, venom).move(0, 0.07, -0.08), gear.crown(0.5, GOLD, LIME).turn(-8).move(0, 0.78, 0), size=1.85)
 
 
 def stingray():
     back = 0x35BFD0
-    f = flier(0.55, fall="flat")
+    f = flier(0.55, fall="flat", size=1.15, chin=-12)
     body = skull(back, (1.05, 0.58, 1.25), 0)
-    spots = [Canvas(body, 0, 90).patch(oval(size, size, 7), FOAM, at, 2).mirrored() for at, size in (((0.3, 0), 0.12), ((0.5, 0.38), 0.09), ((0.18, 0.6), 0.1))]
-    lobes = curve((0.6, 0, 0.85), (0.8, 0, 1.35), (0.5, 0.05, 1.55), (0.2, 0.17, 0.04), darker(back, 0.15))
-    f.head((0, 0.55, 0.05), 0.33, dye(body, WHITE, lambda x, y, z: -0.1 - y), faces.bright_eyes(body, NAVY, 27, 17, 0.17), faces.smile(body, 1, 0.17), faces.cheeks(body, PINK, 48, 3), spots, lobes.mirrored(), neck=0)
+    spots = [Canvas(body, 0, 90).patch(oval(size, size, 7), FOAM, at, 2).mirrored() for at, size in (((0.28, 0.15), 0.12), ((0.55, 0.42), 0.09), ((0.18, 0.65), 0.1))]
+    lobes = curve((0.68, -0.05, 0.75), (0.95, -0.05, 1.25), (0.65, 0, 1.5), (0.2, 0.17, 0.04), darker(back, 0.15))
+    f.head((0, 0.55, 0.05), 0.33, dye(body, WHITE, lambda x, y, z: -0.1 - y), faces.bright_eyes(body, NAVY, 32, 27, 0.18), faces.open_mouth(body, 12, 0.15, 0.14), faces.cheeks(body, PINK, 55, 10), spots, lobes.mirrored(), neck=0)
     fin = sphere(1, back, 10, 6).turn(z=90).warp(lambda x, y, z: (0.42 * x + 0.1, 0.085 * y * (1 - 0.5 * x) + 0.12 * np.maximum(x, 0) ** 2, 0.3 * z * (1 - 0.55 * x) - 0.14 * np.maximum(x, 0) ** 2))
     f.pair("Wing", "Head", (0.26, 0.55, 0.02), fin.smooth().gradient(back, 0x3F7FE0, 0))
     f.tail((0, 0.55, -0.3), curve((0, 0, 0), (0, -0.05, -0.35), (0, 0.22, -0.55), (0.07, 0.04, 0.03, 0.02), back), crystal((0, 0.19, -0.53), (0, 0.4, -0.68), 0.07, ORANGE, YELLOW))
@@ -77,7 +77,7 @@ def _blossom(radius, colour):
 
 def cactus():
     green = 0x48B85C
-    f = biped(0.16, "swing", 0.3)
+    f = biped(0.16, "swing", 0.3, chin=-8)
     f.legs((0.13, 0.2, 0), 0.06, green, paw(0.1, LEATHER))
     trunk = lathe([(0, -1.75), (0.8, -1.7), (0.98, -0.8), (1.02, 0.1), (0.85, 0.65), (0.48, 0.98), (0, 1.08)], green, 16, True)
     ribs = trunk.tint(LEAF_DARK, lambda x, y, z: 0.55 * (np.sin(8 * np.arctan2(x, z)) > 0) * (z < 0.7))
@@ -107,21 +107,21 @@ def _golem(stone, light, size):
 def sand_golem():
     f, head = _golem(0xC9764A, MAGIC, 1.75)
     f.add("Chest", [crystal((0.42, 0.98, z), (x, y, z * 2), 0.07, TEAL, MAGIC).glow(0.5).mirrored() for x, y, z in ((0.52, 1.36, 0), (0.7, 1.2, -0.04))])
-    f.head((0, 1.1, 0.12), 0.22, head, prism(star(7, 1.65, 1.15), 0.3, GOLD, 0.06).move(0, 0.55, -0.6))
+    f.head((0, 1.12, 0.12), 0.245, head, prism(star(9, 1.6, 1.15), 0.3, GOLD, 0.06).glow(0.3).move(0, 0.55, -0.7))
     return f
 
 
 def tomb_golem():
-    f, head = _golem(0x8481AD, 0x9CFF6B, 2.4)
+    f, head = _golem(0x9A97C4, 0x9CFF6B, 2.4)
     slab = prism([(-0.13, 0), (0.13, 0), (0.13, 0.3), (0.07, 0.39), (-0.07, 0.39), (-0.13, 0.3)], 0.08, STONE_LIGHT, 0.015)
     f.add("Chest", slab.turn(-14, 0, -22).move(0.24, 0.92, -0.2).mirrored(), slab.scale(1.4).turn(-24).move(0, 0.85, -0.25),
           ball((0.46, 1.02, 0), (0.18, 0.08, 0.18), SWAMP).mirrored(), gear.flame((0.5, 1.06, 0.02), 0.32, (0.05, 0), SWAMP, GHOST).mirrored(), gear.belt(0.38, 0.27, IRON, BONE))
-    f.head((0, 1.1, 0.14), 0.23, head, gear.horns(BONE, WHITE, 0.8, 1.3, 0.32, (0.8, 0.45, 0.1)), spike((0.55, -0.5, 0.98), (0.62, 0, 1.12), 0.14, BONE).mirrored(), gear.crown(0.62, GOLD, SWAMP).move(y=0.8))
+    f.head((0, 1.13, 0.14), 0.255, head, gear.horns(BONE, WHITE, 0.8, 1.3, 0.32, (0.8, 0.45, 0.1)), spike((0.55, -0.5, 0.98), (0.62, 0, 1.12), 0.14, BONE).mirrored(), gear.crown(0.62, GOLD, SWAMP).move(y=0.8))
     return f
 
 
 def pumpkin():
-    f = hopper(size=1.05)
+    f = hopper(size=1.05, chin=-16)
     gourd = sphere(1, ORANGE, 20, 8).turn(y=9)
     groove = np.cos(10 * np.arctan2(gourd.positions[:, 0], gourd.positions[:, 2])) < 0
     swell = np.where(groove, 0.93, 1)
@@ -153,7 +153,7 @@ def _twig_hand(colour, length):
 
 def haunted_tree():
     bark, crown = 0x8A6248, 0xB45AD0
-    f = biped(0.22, "slam", 0.36, size=1.75)
+    f = biped(0.22, "slam", 0.36, size=1.75, chin=-12)
     roots = Mesh.join(paw(0.13, darker(bark)), [spike((0, 0.06, 0), direction(yaw, 0) * 0.3, 0.07, darker(bark), 4) for yaw in (-15, 35, 100)])
     f.legs((0.17, 0.26, 0), 0.11, darker(bark), roots)
     trunk = lathe([(0, -1.4), (1.15, -1.35), (0.98, -0.7), (0.95, 0.2), (1.05, 1), (0, 1.2)], bark, 14, True)
@@ -161,7 +161,7 @@ def haunted_tree():
     canopy = [boulder(radius, crown, seed, 0.08, 1).gradient(darker(crown, 0.35), lighter(crown, 0.2)).move(*at)
               for seed, (at, radius) in enumerate((((0, 1.95, -0.5), 1.05), ((0.95, 1.45, -0.3), 0.78), ((-0.95, 1.5, -0.35), 0.82), ((0, 1.15, -1), 0.8)))]
     fruit = [ball(at, 0.16, LAVA_HOT, 0).glow() for at in ((0.5, 2.2, 0.35), (-0.95, 1.7, 0.45), (1.3, 1.4, 0.4), (-0.3, 2.85, -0.1))]
-    f.head((0, 0.66, 0), 0.33, grain, canopy, fruit, faces.burning_eyes(trunk, LAVA_HOT, INK, 26, 20, 0.3, 0.45), faces.jagged_grin(trunk, INK, -22),
+    f.head((0, 0.66, 0), 0.33, grain, Mesh.join(canopy, fruit).move(z=-0.15), faces.burning_eyes(trunk, LAVA_HOT, INK, 26, 20, 0.3, 0.45), faces.jagged_grin(trunk, INK, -22),
            curve((0, 0, 0.85), (0, 0, 1.35), (0.05, 0.25, 1.55), (0.17, 0.12, 0.04), bark), neck=1.2)
     branch = Mesh.join(tube([(0, 0.05, 0), (0.04, -0.2, -0.03), (0, -0.42, 0)], (0.1, 0.07, 0.075), bark), leaf(0.2, 0.07, crown).turn(0, 0, -70).move(0.08, -0.18, 0))
     f.arms((0.34, 0.74, 0), 0.42, branch, ball((0, 0, 0), 0.11, bark) + _twig_hand(bark, 0.28))

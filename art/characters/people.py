@@ -6,7 +6,7 @@ from kit.palette import *
 
 from . import faces, gear
 from .figure import biped, paw
-from .sculpt import Canvas, ball, curve, cut, direction, dye, leaf, rod, skull, spike, within
+from .sculpt import Canvas, ball, curve, cut, direction, dye, leaf, rod, skull, spike
 
 HEAD_AT, HEAD_RADIUS = (0, 1.1, 0.02), 0.33
 
@@ -22,8 +22,8 @@ def _person(coat, trousers, skin=SKIN, boots=LEATHER, gloves=None, waist=0.2, **
 
 def _face(skin, iris, brows, detail=5):
     head = skull(skin, detail=detail)
-    brow = Canvas(head, 27, 25).stroke([(-0.13, -0.01), (0, 0.03), (0.15, -0.02)], 0.065, brows)
-    return head, Mesh.join(head, faces.bright_eyes(head, iris, 26, 0, 0.175), brow.mirrored(), faces.cheeks(head, mix(skin, ROSE, 0.4), 45, -17),
+    brow = Canvas(head, 27, 26).stroke([(-0.13, -0.01), (0, 0.03), (0.15, -0.02)], 0.065, brows)
+    return head, Mesh.join(head, faces.bright_eyes(head, iris, 27, 1, 0.195), brow.mirrored(), faces.cheeks(head, mix(skin, ROSE, 0.4), 45, -17),
                            ball((0, -0.17, 0.98), (0.09, 0.07, 0.08), mix(skin, ROSE, 0.2), 0), ball((1.08, -0.12, 0), (0.15, 0.2, 0.12), skin, 0).mirrored())
 
 
@@ -51,8 +51,8 @@ def _goggles():
 
 
 def hero():
-    hair, scarf = 0xD9742E, RED
-    f = _person(BLUE, CREAM, walk_speed=3.0)
+    hair, scarf = 0xE8802F, RED
+    f = _person(BLUE, CREAM, walk_speed=3.0, chin=-11)
     f.add("Chest", gear.belt(0.47, 0.2), lathe([(0.245, 0.32), (0.2, 0.46)], darker(BLUE, 0.15), 10, True).scale(1, 1, 0.87),
           torus(0.15, 0.07, scarf, 10, 5).move(0, 0.8, 0.01), leaf(0.17, 0.085, scarf).turn(158).move(0, 0.79, 0.16),
           rod((0.12, 0.76, 0.125), (0.11, 0.5, 0.15), 0.024, WOOD_DARK, sides=4).mirrored())
@@ -65,18 +65,18 @@ def hero():
     for socket in ("WeaponSocket", "AxeSocket", "PickSocket", "BallSocket"):
         f.joint(socket, "Hand_R", f.at("Hand_R"))
     f.joint("AltHandSocket", "Hand_L", f.at("Hand_L"))
-    f.joint("BackSocket", "Chest", (0, 0.58, -0.15))
-    f.joint("CarrySocket", "Chest", (0, 1.47, 0.06))
+    f.joint("BackSocket", "Chest", (0, 0.55, -0.16))
+    f.joint("CarrySocket", "Chest", (0, 1.47, 0))
     return f
 
 
 def hero_bag():
     """Its origin is where it touches the back, so it grows away from the hero."""
-    body = box((0.38, 0.34, 0.26), 0xE0A04E, 0.08, True).move(0, -0.03, -0.13)
-    flap = box((0.4, 0.17, 0.29), LEATHER, 0.06, True).move(0, 0.08, -0.135)
-    roll = capsule((-0.17, 0.19, -0.22), (0.17, 0.19, -0.22), 0.075, TEAL, sides=7)
+    body = box((0.38, 0.34, 0.26), LEATHER, 0.08, True).move(0, -0.03, -0.13)
+    flap = box((0.4, 0.17, 0.29), STRAW, 0.06, True).move(0, 0.08, -0.135)
+    roll = capsule((-0.17, 0.16, -0.26), (0.17, 0.16, -0.26), 0.07, TEAL, sides=7)
     straps = box((0.045, 0.2, 0.02), WOOD_DARK, 0).move(0.09, 0, -0.282) + box((0.065, 0.05, 0.03), GOLD, 0).move(0.09, -0.05, -0.288)
-    return Mesh.join(body, flap, roll, straps.mirrored(), ball((0.2, -0.07, -0.13), (0.055, 0.09, 0.08), LEATHER).mirrored())
+    return Mesh.join(body, flap, roll, straps.mirrored(), ball((0.2, -0.07, -0.13), (0.055, 0.09, 0.08), LEATHER).mirrored()).scale(1.15, 1.05, 1.35)
 
 
 def _robe(colour, hem):
@@ -90,7 +90,7 @@ def _beard(colour, length):
 
 def _hat(profile, colour, ribbon):
     """Worn pushed back, so that the camera sees the face under the brim."""
-    return (lathe(profile, colour, 12, True) + gear.band(0.22, profile[2][0] * 1.06, 0.3, ribbon, 1, 12)).turn(-26).move(0, 0.6, -0.2)
+    return (lathe(profile, colour, 12, True) + gear.band(0.22, profile[2][0] * 1.06, 0.3, ribbon, 1, 12)).turn(-26).move(0, 0.64, -0.22)
 
 
 def guide():
@@ -102,7 +102,7 @@ def guide():
     f.head(HEAD_AT, HEAD_RADIUS, face, _hair(WOOL, 3), _beard(WOOL, 0.95), hat, peak, leaf(1, 0.18, ORANGE).turn(-25, 0, -35).move(0.75, 0.8, -0.1))
     staff = Mesh.join(rod((0, -0.5, 0), (0, 0.6, 0), 0.028, WOOD_DARK), curve((0, 0.6, 0), (0, 0.92, 0), (0.2, 0.76, 0), (0.03, 0.036, 0.03, 0.02), WOOD_DARK),
                       gear.lantern(FLAME_CORE).move(0.2, 0.76, 0))
-    f.hold(staff.turn(z=-8).turn(48))
+    f.hold(gear.upright(staff.turn(z=-10)))
     return f
 
 
@@ -114,7 +114,7 @@ def shepherdess():
     braid = curve((0.95, -0.2, -0.1), (1.45, -0.5, 0), (1.25, -1.25, 0.2), (0.2, 0.3, 0.22, 0), hair) + ball((1.1, -0.3, -0.02), 0.22, RED, 0)
     f.head(HEAD_AT, HEAD_RADIUS, face, faces.open_mouth(head, -20, 0.14, 0.13), _hair(hair, 3), _fringe(hair), braid.mirrored(),
            _hat([(0, 0.05), (1.6, 0), (0.92, 0.2), (0.72, 0.68), (0, 0.8)], WOOD_LIGHT, RED))
-    f.hold((rod((0, -0.5, 0), (0, 0.6, 0), 0.024, WOOD) + curve((0, 0.6, 0), (0.08, 1.05, 0), (0.2, 0.62, 0), [0.026] * 6, WOOD)).turn(z=-8).turn(48))
+    f.hold(gear.upright((rod((0, -0.5, 0), (0, 0.6, 0), 0.024, WOOD) + curve((0, 0.6, 0), (0.08, 1.05, 0), (0.2, 0.62, 0), [0.026] * 6, WOOD)).turn(z=-10)))
     return f
 
 
@@ -125,7 +125,7 @@ def trader():
     turban = Mesh.join(torus(0.82, 0.32, CREAM, 10, 5).turn(z=10), torus(0.66, 0.32, WHITE, 10, 5).turn(z=-12).move(y=0.28), ball((0, 0.55, 0), (0.6, 0.4, 0.6), TEAL),
                        ball((0, 0.15, 1.1), (0.2, 0.25, 0.12), RED).glow(0.4), leaf(0.85, 0.18, TEAL).move(0, 0.3, 1.02))
     moustache = curve((0.02, -0.3, 1), (0.5, -0.55, 1), (0.7, -0.16, 0.88), (0.08, 0.14, 0.09, 0), CHARCOAL).mirrored()
-    f.head(HEAD_AT, HEAD_RADIUS, face, _hair(CHARCOAL, 3), turban.turn(-18).move(0, 0.66, -0.12), moustache, spike((0, -0.68, 0.7), (0, -1.1, 0.9), 0.2, CHARCOAL))
+    f.head(HEAD_AT, HEAD_RADIUS, face, _hair(CHARCOAL, 3), turban.scale(1.14).turn(-20).move(0, 0.62, -0.14), moustache, spike((0, -0.68, 0.7), (0, -1.1, 0.9), 0.2, CHARCOAL))
     return f
 
 
@@ -136,7 +136,7 @@ def gravekeeper():
     head, face = _face(skin, PURPLE, SLATE)
     f.head(HEAD_AT, HEAD_RADIUS, face, faces.smile(head, -22), _hair(STONE_LIGHT, 3), _fringe(STONE_LIGHT),
            _hat([(0, 0.05), (1.3, 0.08), (0.78, 0.16), (0.92, 1.25), (0.8, 1.32), (0, 1.32)], CHARCOAL, ORANGE))
-    f.hold(gear.lantern(SWAMP).scale(1.35).move(y=-0.04).turn(48))
+    f.hold(gear.upright(gear.lantern(SWAMP).scale(1.35).move(y=-0.04)))
     return f
 
 

@@ -48,7 +48,7 @@ def ice_goblin():
 
 def _bone_head(bone, light):
     head, jaw = skull(bone, (1.05, 0.9, 0.95), -0.08, detail=4), box((1.15, 0.55, 0.9), bone, 0.18, True).move(0, -0.72, 0.42)
-    teeth = [Canvas(jaw).stroke([(u, -0.14), (u, 0.12)], 0.06, INK, 3) for u in (-0.24, 0, 0.24)]
+    teeth = [Canvas(jaw.scale(1, 1, 1.04)).stroke([(u, -0.14), (u, 0.12)], 0.06, INK, 3) for u in (-0.24, 0, 0.24)]
     return Mesh.join(head, jaw, teeth, faces.burning_eyes(head, light, INK, 27, 2, 0.31, 0.25), Canvas(head, 0, -19).patch([(-0.1, -0.08), (0.1, -0.08), (0, 0.12)], INK, layer=2))
 
 
@@ -76,9 +76,9 @@ def _helmet(colour, trim):
 
 def skeleton_captain():
     f = _skeleton(BONE, CRIMSON, size=1.8)
-    f.add("Chest", gear.pauldrons((0.22, 0.6, 0), 0.12, IRON, GOLD), gear.belt(0.36, 0.135, IRON))
+    f.add("Chest", gear.pauldrons((0.22, 0.6, 0), 0.12, STONE, GOLD), gear.belt(0.36, 0.135, IRON))
     plume = curve((0, 1, 0), (0, 1.95, -0.2), (0, 1.1, -1.4), (0.12, 0.3, 0.34, 0.22, 0), RED, 6)
-    f.head((0, 0.9, 0.03), 0.28, _bone_head(BONE, RED), _helmet(IRON, GOLD), plume)
+    f.head((0, 0.9, 0.03), 0.28, _bone_head(BONE, RED), _helmet(STONE, GOLD), plume)
     f.tail((0, 0.64, -0.1), gear.cape(0.32, 0.5, CRIMSON))
     f.hold(gear.sword(0.62, STEEL).scale(1.25))
     f.hold(gear.shield(0.23, CRIMSON, GOLD), "_L")
@@ -89,7 +89,7 @@ def frost_skeleton():
     bone = 0xDDE9F2
     f = _skeleton(bone, NAVY)
     f.add("Chest", torus(0.14, 0.055, ORANGE, 8, 4).move(y=0.62))
-    f.head((0, 0.9, 0.03), 0.29, _bone_head(bone, SKY), _helmet(NAVY, FUR), gear.horns(CREAM, WHITE, 0.55, 0.7, 0.2, (0.85, 0.65, -0.1)))
+    f.head((0, 0.9, 0.03), 0.29, _bone_head(bone, SKY), _helmet(BLUE, FUR), gear.horns(CREAM, WHITE, 0.55, 0.7, 0.2, (0.85, 0.65, -0.1)))
     f.hold(gear.axe(0.5, ICE_DEEP))
     return f
 
@@ -114,7 +114,7 @@ def skull_goblin():
     feathers = [leaf(1.35, 0.25, colour).turn(-20, 0, roll).move(0, 0.55, -0.45) for roll, colour in ((-56, TEAL), (-28, YELLOW), (0, TEAL), (28, YELLOW), (56, TEAL))]
     f.head((0, 0.88, 0.03), 0.29, _bone_head(BONE, FLAME), ball((0, -0.08, -0.25), (1.1, 0.9, 0.9), skin, 3), feathers, gear.horns(CHARCOAL, EMBER, 0.5, 0.75, 0.2, (0.6, 0.55, 0.35)),
            ear=_goblin_ear(skin), ear_at=(0.95, 0, -0.1))
-    f.hold(gear.spear(0.6, _bone_head(BONE, FLAME).keep(lambda x, y, z: y > -2).scale(0.1).turn(y=-90).bone("") + gear.flame((0, 0.07, 0), 0.32)))
+    f.hold(gear.spear(0.6, _bone_head(BONE, FLAME).scale(0.1).turn(y=-90).bone("") + gear.flame((0, 0.07, 0), 0.32)))
     return f
 
 
@@ -160,12 +160,12 @@ def _arrow_tail(colour):
 
 
 def devil_knight():
-    armour = 0x6D6A9E
+    armour = 0x8A88C2
     f = _brute(CHARCOAL, armour, CRIMSON, armour, 0.19, 0.23, armour, size=1.15)
     f.add("Chest", gear.pauldrons((0.28, 0.72, 0), 0.13, CRIMSON, GOLD))
     helm = skull(armour, (1, 1, 1), 0, 0.35, 4)
-    visor = Canvas(helm, 0, 4).stroke([(u, 0.16 * abs(u)) for u in (-0.78, -0.52, -0.26, 0, 0.26, 0.52, 0.78)], 0.48, BLACK, 1.2) + Canvas(helm, 0, -22).stroke([(0, -0.25), (0, 0), (0, 0.25)], 0.2, BLACK, 1.2)
-    f.head((0, 1.01, 0.03), 0.27, helm, visor, faces.burning_eyes(helm, FLAME, None, 23, 9, 0.17, 0.5), gear.horns(CRIMSON, FLAME, 0.7, 1.1, 0.25, (0.8, 0.45, 0)),
+    visor = Canvas(helm, 0, 4).stroke([(u, 0.16 * abs(u)) for u in (-0.78, -0.52, -0.26, 0, 0.26, 0.52, 0.78)], 0.48, BLACK, 2.2) + Canvas(helm, 0, -22).stroke([(0, -0.25), (0, 0), (0, 0.25)], 0.2, BLACK, 2.2)
+    f.head((0, 1.01, 0.03), 0.27, helm, visor, faces.burning_eyes(helm.scale(1.03), FLAME, None, 23, 9, 0.17, 0.5), gear.horns(CRIMSON, FLAME, 0.7, 1.1, 0.25, (0.8, 0.45, 0)),
            [spike(direction(0, pitch) * 0.95, direction(0, pitch + 10) * 1.4, 0.17, GOLD, 4) for pitch in (45, 80, 115)])
     f.tail((0, 0.34, -0.15), _arrow_tail(RED))
     f.hold(gear.sword(0.72, FLAME, CHARCOAL, 0.8))
