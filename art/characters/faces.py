@@ -43,10 +43,10 @@ def fierce_eyes(head, white=WHITE, brow=INK, yaw=27, pitch=6, size=0.25, slant=0
     """Pupils under a frown."""
     canvas = Canvas(head, yaw, pitch)
     pupil = (-size * 0.18, -size * 0.2)
-    eye = Mesh.join(canvas.patch(_scowl(size, slant), white, layer=1.8).glow(0.6),
-                    canvas.patch(oval(size * 0.52, size * 0.62, 8), INK, pupil, 3),
-                    canvas.patch(oval(size * 0.18, size * 0.18, 5), WHITE, (pupil[0] + size * 0.15, 0), 4.4).glow(),
-                    canvas.stroke([(u * size, size * (0.62 + slant * u)) for u in (-1.1, 0, 1.15)], size * 0.4, brow, 4))
+    eye = Mesh.join(
+        canvas.patch(_scowl(size, slant), white, layer=1.8).glow(0.6), canvas.patch(oval(size * 0.52, size * 0.62, 8), INK, pupil, 3),
+        canvas.patch(oval(size * 0.18, size * 0.18, 5), WHITE, (pupil[0] + size * 0.15, 0), 4.4).glow(),
+        canvas.stroke([(u * size, size * (0.62 + slant * u)) for u in (-1.1, 0, 1.15)], size * 0.4, brow, 4))
     return _with_dazed(canvas, eye.mirrored(), size * 0.8, brow)
 
 

@@ -11,6 +11,8 @@ from .sculpt import ball, rod
 # The scale at which a pair of eyes is out of sight inside the head.
 TUCKED = 0.4
 MAX_JOINTS = 24
+# Short clips are sampled faster, so that a snap keeps its shape.
+SAMPLE_RATE, MIN_SAMPLES = 20, 24
 
 
 @dataclasses.dataclass
@@ -27,7 +29,7 @@ class Figure:
     which the head is carried: faces tip up toward the camera, which looks steeply down on them.
     """
 
-    def __init__(self, rig, hips, gait, attack, fall, size=1.0, stride=0.36, walk_speed=2.0, chin=-19):
+    def __init__(self, rig, hips, gait, attack, fall, size=1.0, stride=0.36, walk_speed=2.5, chin=-19):
         self.rig_name, self.gait, self.attack, self.fall = rig, gait, attack, fall
         self.size, self.stride, self.walk_speed, self.chin = size, stride, walk_speed, chin
         self.joints, self.limbs, self.armed = {}, [], False
@@ -85,7 +87,8 @@ class Figure:
         """`foot` is modelled standing on the origin."""
         ankle = foot.bounds[1][1] / 2
         length = hip[1] - ankle
-        self._limbs("Leg" + stem, "Foot" + stem, "Root", hip, length, rod((0, -length, 0), (0, 0, 0), girth * 0.85, colour, girth * 1.15), foot.move(y=-ankle))
+        self._limbs("Leg" + stem, "Foot" + stem, "Root", hip, length, rod((0, -length, 0), (0, 0, 0), girth * 0.85, colour, girth * 1.15),
+                    foot.move(y=-ankle))
 
     def hold(self, thing, side="_R"):
         """Puts a thing in a hand: its grip at the origin, its business end along +Z."""
@@ -117,11 +120,13 @@ class Figure:
         return Rig({name: (joint.parent, joint.position * self.size) for name, joint in self.joints.items()})
 
     def clip(self, name, seconds, motion):
+
         def pose(t):
             frame = Pose(self)
             motion(frame, t)
             return frame.changes()
-        return Clip(name, seconds, pose, rate=12 if name in ("Idle", "Talk") else 30 if seconds > 0.55 else 48)
+
+        return Clip(name, seconds, pose, rate=max(SAMPLE_RATE, round(MIN_SAMPLES / seconds)))
 
 
 def paw(radius, colour, length=1.3, sides=6):

@@ -11,14 +11,15 @@ from .sculpt import ball, curve, direction, rod, spike
 
 def torso(bottom, top, waist, shoulders, colour, depth=0.85, sides=10):
     height = top - bottom
-    profile = [(0, bottom), (waist * 0.85, bottom + height * 0.08), (waist, bottom + height * 0.32),
-               (shoulders, bottom + height * 0.78), (shoulders * 0.5, top)]
+    profile = [(0, bottom), (waist * 0.85, bottom + height * 0.08), (waist, bottom + height * 0.32), (shoulders, bottom + height * 0.78),
+               (shoulders * 0.5, top)]
     return lathe(profile, colour, sides, True).scale(1, 1, depth)
 
 
 def band(y, radius, height, colour, depth=0.85, sides=10):
     """A belt, collar or hatband."""
-    return lathe([(radius * 0.88, y - height / 2), (radius * 1.04, y), (radius * 0.88, y + height / 2)], colour, sides, True).scale(1, 1, depth)
+    return lathe([(radius * 0.88, y - height / 2), (radius * 1.04, y), (radius * 0.88, y + height / 2)], colour, sides,
+                 True).scale(1, 1, depth)
 
 
 def belt(y, radius, colour=LEATHER, buckle=GOLD):
@@ -28,7 +29,8 @@ def belt(y, radius, colour=LEATHER, buckle=GOLD):
 def kilt(top, bottom, radius, colour, sides=10):
     """A skirt with a ragged hem."""
     skirt = lathe([(radius * 1.25, bottom), (radius, top)], colour, sides)
-    return skirt.warp(lambda x, y, z: (x, y + (y < top - 0.01) * (top - bottom) * 0.22 * np.cos(np.arctan2(x, z) * sides / 2 + np.pi / 2), z * 0.87)).smooth()
+    return skirt.warp(lambda x, y, z: (x, y + (y < top - 0.01) *
+                                       (top - bottom) * 0.22 * np.cos(np.arctan2(x, z) * sides / 2 + np.pi / 2), z * 0.87)).smooth()
 
 
 def cape(width, length, colour):
@@ -39,8 +41,10 @@ def cape(width, length, colour):
 
 def crown(radius, colour=GOLD, jewel=RED, points=5):
     ring = lathe([(0.85, 0), (1.1, 0.7)], colour, points * 2)
-    ring = ring.warp(lambda x, y, z: (x, y + (y > 0.1) * 0.3 * np.cos((np.arctan2(x, z) - np.pi / points / 2) * points), z)).turn(y=-90 / points)
-    return Mesh.join(ring.two_sided().glow(0.3), ball((0, 0.3, 0.95), (0.22, 0.26, 0.14), jewel, 0).glow(0.5),
+    ring = ring.warp(lambda x, y, z: (x, y + (y > 0.1) * 0.3 * np.cos((np.arctan2(x, z) - np.pi / points / 2) * points), z)).turn(y=-90 /
+                                                                                                                                  points)
+    return Mesh.join(ring.two_sided().glow(0.3),
+                     ball((0, 0.3, 0.95), (0.22, 0.26, 0.14), jewel, 0).glow(0.5),
                      ball((0, 0.15, 0), (0.85, 0.5, 0.85), darker(jewel, 0.15), 1)).scale(radius)
 
 
@@ -57,8 +61,11 @@ def horns(colour, tip, reach=0.7, rise=0.9, girth=0.22, at=(0.68, 0.55, 0.1)):
 def bat_wing(span, colour, bone):
     """The right one, from its root."""
     web = prism([(0, 0), (0.45, 0.55), (1, 0.35), (0.82, -0.12), (0.64, 0.04), (0.5, -0.3), (0.33, -0.12), (0.1, -0.32)], 0.02, colour)
-    ribs = [rod((0, 0, 0), (0.45, 0.55, 0), 0.05, bone, sides=4), spike((0.42, 0.5, 0), (0.5, 0.74, 0), 0.06, bone, 4),
-            [spike((0.45, 0.55, 0), tip, 0.045, bone, 4) for tip in ((1.06, 0.33, 0), (0.84, -0.16, 0), (0.5, -0.34, 0))]]
+    ribs = [
+        rod((0, 0, 0), (0.45, 0.55, 0), 0.05, bone, sides=4),
+        spike((0.42, 0.5, 0), (0.5, 0.74, 0), 0.06, bone, 4),
+        [spike((0.45, 0.55, 0), tip, 0.045, bone, 4) for tip in ((1.06, 0.33, 0), (0.84, -0.16, 0), (0.5, -0.34, 0))]
+    ]
     return Mesh.join(web, ribs).scale(span).turn(-25, 22)
 
 
@@ -82,7 +89,8 @@ def sword(length=0.6, blade=STEEL, hilt=GOLD, glow=0.0):
 
 
 def axe(length=0.6, blade=STEEL, double=False):
-    bit = prism([(0, -0.05), (0.2, -0.16), (0.26, 0), (0.2, 0.16), (0, 0.05)], 0.05, blade).gradient(darker(blade, 0.45), blade, 0).move(y=length - 0.12)
+    bit = prism([(0, -0.05), (0.2, -0.16), (0.26, 0), (0.2, 0.16), (0, 0.05)], 0.05, blade).gradient(darker(blade, 0.45), blade,
+                                                                                                     0).move(y=length - 0.12)
     return _forward(_haft(length), bit.mirrored() if double else bit).turn(z=-25)
 
 
@@ -91,19 +99,23 @@ def spear(length, head, haft=WOOD_DARK):
 
 
 def trident(length, colour):
-    prongs = spike((0, 0, 0), (0, 0.36, 0), 0.05, colour) + curve((0, 0, 0), (0.2, -0.02, 0), (0.15, 0.28, 0), (0.04, 0.045, 0.035, 0), colour, 4).mirrored()
+    prongs = spike((0, 0, 0), (0, 0.36, 0), 0.05, colour) + curve((0, 0, 0), (0.2, -0.02, 0), (0.15, 0.28, 0),
+                                                                  (0.04, 0.045, 0.035, 0), colour, 4).mirrored()
     return spear(length, prongs.glow(0.6).turn(y=90), IRON)
 
 
 def mace(length, colour, spikes):
-    thorns = [spike(direction(yaw, pitch) * 0.11, direction(yaw, pitch) * 0.23, 0.05, spikes, 4)
-              for yaw, pitch in ((0, 90), (0, 10), (72, 10), (144, 10), (216, 10), (288, 10))]
+    thorns = [
+        spike(direction(yaw, pitch) * 0.11,
+              direction(yaw, pitch) * 0.23, 0.05, spikes, 4) for yaw, pitch in ((0, 90), (0, 10), (72, 10), (144, 10), (216, 10), (288, 10))
+    ]
     return spear(length, Mesh.join(ball((0, 0, 0), 0.14, colour), thorns))
 
 
 def shield(radius, colour, rim):
     """For the left hand."""
-    face = lathe([(0, -0.02), (radius, 0), (radius * 0.8, 0.04), (0, 0.06)], colour, 8).paint(rim, lambda x, y, z: np.hypot(x, z) > radius * 0.7)
+    face = lathe([(0, -0.02), (radius, 0), (radius * 0.8, 0.04), (0, 0.06)], colour, 8).paint(rim,
+                                                                                              lambda x, y, z: np.hypot(x, z) > radius * 0.7)
     return (face + spike((0, 0.04, 0), (0, 0.12, 0), radius * 0.3, rim, 6)).aim((-0.55, 0.35, 0.8)).move(-0.05, 0.04, 0.07)
 
 
@@ -114,7 +126,8 @@ def upright(thing):
 
 def lantern(colour):
     """Hangs from the origin."""
-    return Mesh.join(lathe([(0, -0.22), (0.06, -0.22), (0.08, -0.08)], colour, 6).glow(), lathe([(0, -0.08), (0.105, -0.08), (0, 0)], IRON, 6))
+    return Mesh.join(
+        lathe([(0, -0.22), (0.06, -0.22), (0.08, -0.08)], colour, 6).glow(), lathe([(0, -0.08), (0.105, -0.08), (0, 0)], IRON, 6))
 
 
 def pauldrons(at, radius, colour, spikes=None):

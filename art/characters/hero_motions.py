@@ -155,7 +155,7 @@ def carry(p, t):
     p.turn("Head", -12, 0, 2 * wave(t))
     p.turn("CarrySocket", 0, 0, 4 * wave(t, 1, 0.2))
     for side, _ in SIDES:
-        p.hand(side, (0.6, 2.35, 0.3), (-90, 0, 0))
+        p.hand(side, (0.95, 2.3, 0.1), (-90, 0, 0))
     motions.blink(p, t)
 
 
@@ -166,11 +166,13 @@ def take_aim(p, t):
 
 
 def throw(p, t):
+
     def fling(poised, wound, released, through, rest):
         return track(t, (0, poised), (0.1, wound), (THROW_RELEASE, released), (0.5, through), (1, rest))
 
     twist(p, fling(36, 48, -25, -45, 0), fling(-7, -13, 12, 22, 0))
-    p.hand("_R", fling(THROW_POISE, (1.1, 0.8, -0.7), (0.7, 0.7, 1.2), (0, -0.4, 1.1), RELAXED), fling(THROW_POISE_TURN, (-80, 0, 0), LEVEL, LEVEL, LEVEL))
+    p.hand("_R", fling(THROW_POISE, (1.1, 0.8, -0.7), (0.7, 0.7, 1.2), (0, -0.4, 1.1), RELAXED),
+           fling(THROW_POISE_TURN, (-80, 0, 0), LEVEL, LEVEL, LEVEL))
     p.hand("_L", fling((0.5, 0.05, 1), (0.5, 0.1, 1), (0.7, -0.4, -0.2), (0.7, -0.3, -0.7), RELAXED))
     if t > THROW_RELEASE:
         p.scale("BallSocket", HIDDEN)
@@ -210,27 +212,30 @@ def run(p, t):
 
 def holding(socket, motion):
     """`motion` with only that tool showing; the weapon is put away meanwhile."""
+
     def posed(p, t):
         motion(p, t)
         for name in TOOL_SOCKETS + (("WeaponSocket", "AltHandSocket") if socket else ()):
             if name != socket:
                 p.scale(name, HIDDEN)
         p.scale("BallSocket", BALL_IN_HAND)
+
     return posed
 
 
 def hero_clips(figure):
     """Name -> (seconds, pose function)."""
     bare = {
-        "Idle": (2.4, motions.idle), "Move": (motions.walk_seconds(figure), run), "Die": (0.8, motions.knock_out),
-        "StandUp": (2.2, stand_up), "Jump": (1.0, leap), "Carry": (1.6, carry), "HandCrafting": (0.8, craft),
-        "Negotiating": (2.0, motions.talk), "FistsUp": (1.2, fists_up), "BladeReady": (1.2, blade_ready),
-        "PistolReady": (1.2, pistol_ready), "LongGunReady": (1.2, long_gun_ready), "BowReady": (1.2, bow_ready),
-        "Punch": (0.42, punch), "Stab": (0.42, stab), "Slash": (0.45, slash), "Backslash": (0.45, backslash),
-        "Smash": (0.45, smash), "ShootPistol": (0.36, shoot_pistol), "ShootLongGun": (0.32, shoot_long_gun),
-        "ShootBow": (0.45, shoot_bow)}
+        "Idle": (2.4, motions.idle), "Move": (motions.walk_seconds(figure),
+                                              run), "Die": (0.8, motions.knock_out), "StandUp": (2.2, stand_up), "Jump": (1.0, leap),
+        "Carry": (1.6, carry), "HandCrafting": (0.8, craft), "Negotiating": (2.0, motions.talk), "FistsUp": (1.2, fists_up),
+        "BladeReady": (1.2, blade_ready), "PistolReady": (1.2, pistol_ready), "LongGunReady": (1.2, long_gun_ready),
+        "BowReady": (1.2, bow_ready), "Punch": (0.42, punch), "Stab": (0.42, stab), "Slash": (0.45, slash), "Backslash": (0.45, backslash),
+        "Smash": (0.45, smash), "ShootPistol": (0.36, shoot_pistol), "ShootLongGun": (0.32, shoot_long_gun), "ShootBow": (0.45, shoot_bow)
+    }
     with_tools = {
         "AxeChopping": (0.62, "AxeSocket", chop), "PickPicking": (0.68, "PickSocket", mine),
-        "CatchBallThrow_Ready": (0.8, "BallSocket", take_aim), "CatchBallThrow": (0.5, "BallSocket", throw)}
+        "CatchBallThrow_Ready": (0.8, "BallSocket", take_aim), "CatchBallThrow": (0.5, "BallSocket", throw)
+    }
     clips = {name: (seconds, holding(None, motion)) for name, (seconds, motion) in bare.items()}
     return clips | {name: (seconds, holding(socket, motion)) for name, (seconds, socket, motion) in with_tools.items()}

@@ -148,6 +148,12 @@ def splay_legs(p, lift):
         p.turn_pair(f"Leg{row}", 0, 0, lift(row))
 
 
+def both_hands(p, t, wound, hit, through=None):
+    for side, _ in SIDES:
+        rest, rest_turn = (ARMED, ARMED_TURN) if p.figure.armed and side == "_R" else (RELAXED, (0, 0, 0))
+        p.hand(side, strike(t, rest, wound, hit, through), strike(t, rest_turn, (-115, 0, 0), (-24, -10, 0)))
+
+
 def lunge(p, t):
     """Rears back, then throws the whole body at the target: a butt, a bite or a peck."""
     p.move("Root", y=0.16 * arc(t, WIND_UP, IMPACT + 0.08), z=track(t, (WIND_UP, 0), (IMPACT, 0.4), (0.72, 0.4), (0.94, 0)))
@@ -156,8 +162,7 @@ def lunge(p, t):
     p.move("Hips", z=strike(t, 0, -0.1, 0.06, 0.02))
     p.turn("Hips", strike(t, 0, -15, 20, 8))
     p.turn("Head", p.figure.chin + strike(t, 0, -10, 12, 6))
-    for side, _ in SIDES:
-        p.hand(side, strike(t, RELAXED, (0.95, 0.3, 0), (0.7, -0.2, -0.7)))
+    both_hands(p, t, (0.95, 0.3, 0), (0.7, -0.2, -0.7))
     p.turn_pair("Ear", strike(t, 0, 14, -38, 16))
     p.turn_pair("Wing", 0, 0, strike(t, 0, 40, -28, -10))
     p.turn("Tail", strike(t, 0, -14, 32, -8))
@@ -171,8 +176,7 @@ def spit(p, t):
     p.turn("Hips", strike(t, 0, -17, 13, 9))
     p.turn("Head", p.figure.chin + strike(t, 0, -14, 0, -3))
     p.scale("Head", strike(t, 1, 1.14, 0.96, 1.02))
-    for side, _ in SIDES:
-        p.hand(side, strike(t, RELAXED, (0.9, 0.4, -0.2), (0.5, 0, 1)))
+    both_hands(p, t, (0.9, 0.4, -0.2), (0.5, 0, 1))
     p.turn_pair("Ear", strike(t, 0, 12, -34, -14))
     p.turn_pair("Wing", 0, 0, strike(t, 0, 45, -30, -12))
     p.turn("Tail", strike(t, 0, -16, 28, 10))
@@ -203,10 +207,7 @@ def slam(p, t):
     p.move("Hips", z=strike(t, 0, -0.06, 0.14, 0.1))
     p.turn("Hips", strike(t, 0, -15, 25, 19))
     p.turn("Head", p.figure.chin + strike(t, 0, 0, -10))
-    for side, _ in SIDES:
-        armed = p.figure.armed and side == "_R"
-        p.hand(side, strike(t, ARMED if armed else RELAXED, (0.4, 1, 0.15), (-0.1, -0.25, 1.1), (-0.05, -0.4, 1)),
-               strike(t, ARMED_TURN if armed else (0, 0, 0), (-130, 0, 0), (-22, -10, 0)))
+    both_hands(p, t, (0.4, 1, 0.15), (-0.1, -0.25, 1.1), (-0.05, -0.4, 1))
     p.turn_pair("Wing", 0, strike(t, 0, -24, 34, 8))
     p.turn_pair("Ear", strike(t, 0, 10, -24, 10))
 
@@ -228,12 +229,12 @@ def knock_out(p, t):
     if figure.fall == "side":
         p.turn("Root", roll=108 * down)
         p.move("Root", x=0.42 * high[1] * down, y=(0.86 * high[0] + 0.14 * high[1]) * down)
-        p.turn("Head", 12 * down, 55 * down, -22 * down)
+        p.turn("Head", -4 * down, 52 * down, -22 * down)
     elif figure.fall == "back":
         p.turn("Root", -86 * down)
         p.move("Root", y=-0.8 * low[2] * down, z=0.45 * high[1] * down)
         p.turn("Head", 16 * down, 14 * down)
-        p.turn("Tail", 0, 70 * down)
+        p.turn("Tail", -25 * down, 40 * down)
     else:
         p.move("Hips", y=-low[1] * down)
         p.stretch("Root", track(t, (0, 0), (0.2, 0.2), (0.5, -0.5), (0.66, -0.2), (0.82, -0.42), (1, -0.36)))
@@ -246,7 +247,7 @@ def knock_out(p, t):
         p.move("FootB" + side, x=0.04 * sign * down, z=-0.08 * down - 0.08 * flail)
     splay_legs(p, lambda row: (38 + 14 * (row % 2)) * down + 30 * flail)
     p.turn_pair("Ear", 0, 0, -28 * down)
-    p.turn_pair("Wing", 0, 0, 30 * flail - 8 * down)
+    p.turn_pair("Wing", 0, -24 * down, 30 * flail - 8 * down)
 
 
 def stunned(p, t):
@@ -268,8 +269,10 @@ def struggle(p, t):
 
 def monster_clips(figure):
     """Name -> (seconds, pose function). Heavier bodies take longer over a blow."""
-    return {"Idle": (2.4, idle), "Move": (walk_seconds(figure), move), "Attack": (1.1 if figure.size > 1.3 else 0.9, attack),
-            "Die": (0.7, knock_out), "Stunned": (1.4, stunned), "BeingCaptured": (0.5, struggle)}
+    return {
+        "Idle": (2.4, idle), "Move": (walk_seconds(figure), move), "Attack": (1.1 if figure.size > 1.3 else 0.9, attack),
+        "Die": (0.7, knock_out), "Stunned": (1.4, stunned), "BeingCaptured": (0.5, struggle)
+    }
 
 
 def greet(p, t):

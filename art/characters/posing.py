@@ -78,7 +78,7 @@ class Pose:
 
     def stretch(self, joint, amount):
         """Taller (or, below 0, flatter) at the same volume."""
-        girth = (1 + amount) ** -0.5
+        girth = (1 + amount)**-0.5
         self.scale(joint, (girth, 1 + amount, girth))
 
     def hand(self, side, reach, turn=(0, 0, 0)):
@@ -93,8 +93,10 @@ class Pose:
     def changes(self):
         """The finished pose, in the form that the kit's rigs take."""
         self._settle_limbs()
-        return {name: {"move": self.offsets[name] * self.figure.size, "turn": angles_of(self.turns[name]), "scale": self.scales[name]}
-                for name in self.figure.joints}
+        return {
+            name: {"move": self.offsets[name] * self.figure.size, "turn": angles_of(self.turns[name]), "scale": self.scales[name]}
+            for name in self.figure.joints
+        }
 
     def _settle_limbs(self):
         """Aims every arm and leg at its hand or foot; legs also start wherever the hips have carried them."""

@@ -16,9 +16,11 @@ def ball(at, radii, colour, detail=1):
 
 def skull(colour, radii=(1.08, 0.92, 0.96), jowl=0.1, square=0.15, detail=5):
     """A head of about radius 1, with fuller cheeks and flatter sides than a ball."""
+
     def shape(x, y, z):
-        swell = (x ** 4 + y ** 4 + z ** 4) ** (-square / 2)
+        swell = (x**4 + y**4 + z**4)**(-square / 2)
         return x * swell * (1 - jowl * y) * radii[0], y * swell * radii[1], z * swell * (1 - jowl * y / 2) * radii[2]
+
     return sphere(1, colour, *DETAIL[detail]).warp(shape).smooth()
 
 
@@ -42,7 +44,7 @@ def crystal(base, tip, radius, colour, tip_colour):
 def curve(start, bend, end, radii, colour, sides=5):
     """A tube that bends toward a point, with a ring for each radius: horns, tails, locks of hair."""
     t = np.linspace(0, 1, len(radii))[:, None]
-    return tube((1 - t) ** 2 * start + 2 * t * (1 - t) * bend + t ** 2 * end, radii, colour, sides)
+    return tube((1 - t)**2 * start + 2 * t * (1 - t) * bend + t**2 * end, radii, colour, sides)
 
 
 def leaf(length, width, colour, inner=None, pointed=True):
@@ -51,7 +53,8 @@ def leaf(length, width, colour, inner=None, pointed=True):
     shape = lathe(profile, colour, 6, True).turn(y=30).scale(width, length, width * 0.5)
     if inner is None:
         return shape
-    return shape + lathe(profile, inner, 4, True).turn(y=45).scale(width * 0.62, length * 0.8, width * 0.3).move(0, length * 0.04, width * 0.3)
+    return shape + lathe(profile, inner, 4, True).turn(y=45).scale(width * 0.62, length * 0.8, width * 0.3).move(
+        0, length * 0.04, width * 0.3)
 
 
 def split(mesh, field):
@@ -88,7 +91,7 @@ def dye(mesh, colour, field):
 def within(at, radii):
     """A field that is positive inside an ellipsoid and its mirror image."""
     rx, ry, rz = np.broadcast_to(radii, 3)
-    return lambda x, y, z: 1 - np.sqrt(((abs(x) - at[0]) / rx) ** 2 + ((y - at[1]) / ry) ** 2 + ((z - at[2]) / rz) ** 2)
+    return lambda x, y, z: 1 - np.sqrt(((abs(x) - at[0]) / rx)**2 + ((y - at[1]) / ry)**2 + ((z - at[2]) / rz)**2)
 
 
 def direction(yaw, pitch):

@@ -34,6 +34,11 @@ def draw(cast, monsters, faces):
     hero = cast["Hero"]
     for page, clips in enumerate(np.array_split(list(hero.clips), 2), start=1):
         meshes = {clip: _equipped(hero, clip) for clip in clips}
-        contact_sheet(f"hero_clips_{page}", {f"{clip} {t}": _snapshot(hero, meshes[clip], clip, t, 235, 125) for clip in clips for t in STRIP}, 125, 16)
-    poses = {f"{name.split('_', 1)[1]} {clip[0]} {t}": _snapshot(cast[name], cast[name].mesh, clip, t, size=125) for name in monsters for clip, t in MONSTER_POSES}
+        contact_sheet(f"hero_clips_{page}",
+                      {f"{clip} {t}": _snapshot(hero, meshes[clip], clip, t, 235, 125)
+                       for clip in clips for t in STRIP}, 125, 16)
+    poses = {
+        f"{name[2:14]} {clip[0]} {t}": _snapshot(cast[name], cast[name].mesh, clip, t, size=125)
+        for name in monsters for clip, t in MONSTER_POSES
+    }
     contact_sheet("monster_clips", poses, 125, 16)
