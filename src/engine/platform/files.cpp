@@ -74,6 +74,14 @@ void FlushFolder(const fs::path& folder) {
         fsync(directory.Descriptor());
 }
 
+fs::path FreeNameBeside(const fs::path& path) {
+    std::error_code error;
+    fs::path target = path.string() + ".damaged";
+    for (int copy = 2; fs::exists(target, error); ++copy)
+        target = path.string() + ".damaged" + std::to_string(copy);
+    return target;
+}
+
 } // namespace
 
 std::error_code Files::WriteDurably(const fs::path& path, std::string_view bytes) {
@@ -108,11 +116,16 @@ std::optional<std::string> Files::Read(const fs::path& path, std::error_code& er
 
 std::optional<fs::path> Files::MoveAside(const fs::path& path) {
     std::error_code error;
-    fs::path target = path.string() + ".damaged";
-    for (int copy = 2; fs::exists(target, error); ++copy)
-        target = path.string() + ".damaged" + std::to_string(copy);
+    const fs::path target = FreeNameBeside(path);
     fs::rename(path, target, error);
     return error ? std::nullopt : std::optional(target);
+}
+
+std::optional<fs::path> Files::CopyAside(const fs::path& path) {
+    std::error_code error;
+    const fs::path target = FreeNameBeside(path);
+    const std::optional<std::string> bytes = Read(path, error);
+    return bytes && !WriteDurably(target, *bytes) ? std::optional(target) : std::nullopt;
 }
 
 std::chrono::nanoseconds Files::TimeSpentWriting() {

@@ -24,6 +24,8 @@ public:
 
     // Renames a damaged file to the first free name of `path`.damaged, `path`.damaged2, ... and returns that name.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+    /// As MoveAside, but the file also stays where it is.
+    static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path);
 
     // Real time spent in WriteDurably since the process began.
     static std::chrono::nanoseconds TimeSpentWriting();

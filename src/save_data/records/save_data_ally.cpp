@@ -1,0 +1,21 @@
+#include "save_data/records/save_data_ally.h"
+
+#include "save_data/record_reader.h"
+
+namespace Tavrel::SaveData {
+
+void SaveData_Ally::OnSave(JsonNode& node) const {
+    node.Add(KEY_MAXSLOTCOUNT, UnlockedSlotCount);
+    node.Add(KEY_NEXT_ACQUIRE_INDEX, NextAcquireIndex);
+    node.Add(KEY_EQUIP_LIST, CollectionText::Serialize(Equip_List));
+    node.Add(KEY_OWNLIST, CollectionText::Serialize(OwnList));
+}
+
+void SaveData_Ally::OnLoad(RecordReader& node) {
+    UnlockedSlotCount = node[KEY_MAXSLOTCOUNT].AsInt(1);
+    NextAcquireIndex = node[KEY_NEXT_ACQUIRE_INDEX].AsInt();
+    node.ReadCollection(KEY_EQUIP_LIST, Equip_List);
+    node.ReadCollection(KEY_OWNLIST, OwnList);
+}
+
+} // namespace Tavrel::SaveData

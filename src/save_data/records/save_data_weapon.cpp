@@ -1,0 +1,23 @@
+#include "save_data/records/save_data_weapon.h"
+
+#include "save_data/record_reader.h"
+
+namespace Tavrel::SaveData {
+
+void SaveData_Weapon::OnSave(JsonNode& node) const {
+    node.Add(KEY_EQUIP_MAIN, Equip_Main);
+    node.Add(KEY_MAXSLOTCOUNT, UnlockedSlotCount);
+    node.Add(KEY_NEXT_ACQUIRE_INDEX, NextAcquireIndex);
+    node.Add(KEY_EQUIP_SUBLIST, CollectionText::Serialize(Equip_SubList));
+    node.Add(KEY_OWNLIST, CollectionText::Serialize(OwnList));
+}
+
+void SaveData_Weapon::OnLoad(RecordReader& node) {
+    Equip_Main = node[KEY_EQUIP_MAIN].AsInt(-1);
+    UnlockedSlotCount = node[KEY_MAXSLOTCOUNT].AsInt(1);
+    NextAcquireIndex = node[KEY_NEXT_ACQUIRE_INDEX].AsInt();
+    node.ReadCollection(KEY_EQUIP_SUBLIST, Equip_SubList);
+    node.ReadCollection(KEY_OWNLIST, OwnList);
+}
+
+} // namespace Tavrel::SaveData

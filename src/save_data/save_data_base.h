@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/routine.h"
+#include "foundation/json_node.h"
+#include "foundation/namespaces.h"
+#include "foundation/ordered_map.h"
+
+namespace Tavrel::SaveData {
+
+using Halvora::Util::JsonNode;
+using Halvora::Util::OrderedMap;
+
+class RecordReader;
+
+// One save file's worth of state. A record holds data only; its manager changes it and then reserves a save, so that a
+// burst of changes costs one write. The values read from a file are not range-checked here.
+class SaveDataBase {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr int SAVEDATA_VERSION = 1;
+    static constexpr int CHECK_RESERVATION_LIFE_CYCLE = 10;
+    static constexpr int LOOSY_SAVE_WATTING_FRAME_COUNT = 600;
+
+    SaveDataBase() = default;
+    SaveDataBase(const SaveDataBase&) = delete;
+    SaveDataBase& operator=(const SaveDataBase&) = delete;
+    virtual ~SaveDataBase() { _co.Stop(); }
+
+    virtual std::string_view Filename() const = 0;
+
+    // Asks for a write that many frames from now, at least one. Of two reservations the earlier wins.
+    void ReserveSave(int waitingFrameCount = 1, Callback onSave = {});
+    void ReserveLoosySave(Callback onSave = {}) { ReserveSave(LOOSY_SAVE_WATTING_FRAME_COUNT, std::move(onSave)); }
+    void ReserveLoad(Callback onLoad = {});
+
+    // Writes now. False when the write fails or the record has never been loaded; the reservation and its callbacks
+    // then stay.
+    bool Save();
+    // Reads now. Whatever is missing or damaged keeps its value, and a damaged file is kept under another name.
+    void Load();
+
+protected:
+    // Adds the record's members to an empty object.
+    virtual void OnSave(JsonNode& node) const = 0;
+    // Only called when something is stored.
+    virtual void OnLoad(RecordReader& node) = 0;
+
+private:
+    static constexpr int64_t NO_FRAME = -1;
+
+    std::string VersionedName() const;
+    void ReadStoredText(std::string_view text);
+    void CheckReservation();
+    Routine Co_CheckReservation();
+
+    bool _isLoaded = false;
+    RoutineHandle _co;
+    int64_t _finishCheckFrame = 0;
+    int64_t _nextSaveFrame = NO_FRAME;
+    int64_t _nextLoadFrame = NO_FRAME;
+    std::vector<Callback> _onSave;
+    std::vector<Callback> _onLoad;
+};
+
+} // namespace Tavrel::SaveData
