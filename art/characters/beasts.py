@@ -187,7 +187,7 @@ def _ruff(at, radius, colour, count=9):
 
 def wolf():
     fur = 0x6C7FAE
-    f = quadruped(fur, P.WHITE, 0.38, 0.07, (0.14, 0.22), size=1.1, stride=0.44)
+    f = quadruped(fur, P.WHITE, 0.38, 0.07, (0.14, 0.22), size=1.22, stride=0.44)
     f.add("Chest", _barrel(fur, (0.22, 0.21, 0.38), 0.43),
           _ruff((0, 0, 0), 0.25, P.WHITE).turn(45).move(0, 0.54, 0.24),
           [spike((0, 0.58, z), (0, 0.74, z - 0.14), 0.08, darker(fur), 4) for z in (0.02, -0.12)])
@@ -234,7 +234,7 @@ def _hound(fur, width, **traits):
 
 def hell_dog():
     fur = 0xD6413F
-    f = _hound(fur, 0.23, size=1.1)
+    f = _hound(fur, 0.23, size=1.22)
     collar = gear.band(0, 0.25, 0.12, P.CHARCOAL, 1) + spike((0, 0, 0.23), (0, 0, 0.37), 0.045, P.STEEL, 4).ring(7)
     f.add("Chest", collar.turn(42).move(0, 0.5, 0.22))
     f.head((0, 0.72, 0.32), 0.3, _hound_head(fur, 1), ear=leaf(0.8, 0.3, P.CHARCOAL, P.FLAME).turn(-10, 0, -48), ear_at=(0.75, 0.42, -0.1))
@@ -257,7 +257,7 @@ def hell_dog_elite():
 
 def dino():
     hide, belly = 0x4FA8F0, 0xFFF0B8
-    f = biped(0.26, "spit", 0.38, size=1.1)
+    f = biped(0.26, "spit", 0.38, size=1.22)
     f.add("Chest", dye(ball((0, 0.43, -0.02), (0.26, 0.29, 0.27), hide, 3), belly, within((0, 0.4, 0.24), (0.2, 0.28, 0.19))),
           [spike((0, y, z), (0, y + 0.08, z - 0.16), 0.075, P.ORANGE, 4) for y, z in ((0.6, -0.2), (0.45, -0.26))])
     f.legs((0.16, 0.3, -0.02), 0.1, hide, paw(0.115, darker(hide, 0.12), 1.45))

@@ -22,14 +22,14 @@ class Joint:
 
 
 class Figure:
-    """Everything is modelled at the size of a small monster and multiplied by `size` on the way out.
+    """Everything is modelled about a metre tall and multiplied by `size` on the way out.
 
     Every body has Root, Hips, Chest and Head, and grows the limbs it needs, so they all share one set of motions.
     `walk_speed` is the ground speed at which the feet of its Move clip do not slip. `chin` is the pitch at
     which the head is carried: faces tip up toward the camera, which looks steeply down on them.
     """
 
-    def __init__(self, rig, hips, gait, attack, fall, size=1.0, stride=0.36, walk_speed=2.5, chin=-19):
+    def __init__(self, rig, hips, gait, attack, fall, size=1.12, stride=0.36, walk_speed=2.5, chin=-19):
         self.rig_name, self.gait, self.attack, self.fall = rig, gait, attack, fall
         self.size, self.stride, self.walk_speed, self.chin = size, stride, walk_speed, chin
         self.joints, self.limbs, self.armed = {}, [], False

@@ -87,7 +87,7 @@ def spider_queen():
 
 def stingray():
     back = 0x35BFD0
-    f = flier(0.55, fall="flat", size=1.15, chin=-12)
+    f = flier(0.55, fall="flat", size=1.27, chin=-12)
     body = skull(back, (1.05, 0.58, 1.25), 0)
     spots = [
         Canvas(body, 0, 90).patch(oval(size, size, 7), P.FOAM, at, 2).mirrored()
@@ -175,7 +175,7 @@ def tomb_golem():
 
 
 def pumpkin():
-    f = hopper(size=1.05, chin=-16)
+    f = hopper(size=1.15, chin=-16)
     gourd = sphere(1, P.ORANGE, 20, 8).turn(y=9)
     groove = np.cos(10 * np.arctan2(gourd.positions[:, 0], gourd.positions[:, 2])) < 0
     swell = np.where(groove, 0.93, 1)
@@ -238,7 +238,7 @@ def haunted_tree():
 
 def snowman():
     f = hopper("spit", size=1.65, stride=0.4)
-    body = ball((0, 0.33, 0), (0.42, 0.35, 0.4), P.SNOW, 5).gradient(0xA9CCF2, P.WHITE)
+    body = ball((0, 0.33, 0), (0.42, 0.35, 0.4), P.SNOW, 5).gradient(0x7FB0EA, P.WHITE)
     f.add("Chest", body, [ball(direction(0, pitch) * (0.4, 0.35, 0.4) + (0, 0.33, 0), 0.045, P.CHARCOAL, 0) for pitch in (0, 22)],
           torus(0.24, 0.075, P.RED, 10, 5).move(y=0.65),
           leaf(0.34, 0.085, P.RED, pointed=False).turn(138, 28).move(0.14, 0.66, 0.24), [

@@ -13,7 +13,7 @@ HEAD_AT, HEAD_RADIUS = (0, 1.1, 0.02), 0.33
 
 
 def _person(coat, trousers, skin=P.SKIN, boots=P.LEATHER, gloves=None, waist=0.2, **traits):
-    f = biped(0.4, stride=0.5, **traits)
+    f = biped(0.4, stride=0.5, size=1.0, **traits)
     f.add("Chest", gear.torso(0.33, 0.84, waist, 0.19, coat))
     f.legs((0.105, 0.42, 0), 0.075, trousers, paw(0.1, boots, 1.4, 8))
     sleeve = lathe([(0, -0.2), (0.075, -0.2), (0.068, 0), (0, 0.06)], coat, 7, True) + rod((0, -0.27, 0), (0, -0.18, 0), 0.048, skin)

@@ -104,7 +104,7 @@ def frost_skeleton():
 
 
 def ice_lich():
-    bone, robe = 0xBDEBFF, 0x3556C0
+    bone, robe = 0x8FD2F7, 0x3556C0
     f = _skeleton(bone, robe, size=1.85, attack="spit")
     shards = [
         crystal((0.2, 0.6, z), tip, 0.055, P.ICE_DEEP, P.WHITE).glow(0.4).mirrored()
@@ -157,7 +157,7 @@ def _tusks(length=0.5):
 
 def orc():
     skin = 0x5FA862
-    f = _brute(skin, skin, P.CRIMSON, P.FUR_DARK, 0.22, 0.27, size=1.15)
+    f = _brute(skin, skin, P.CRIMSON, P.FUR_DARK, 0.22, 0.27, size=1.27)
     f.add("Chest", gear.pauldrons((0.31, 0.73, 0), 0.14, P.IRON, P.BONE))
     head = skull(skin, jowl=0.22, square=0.3, detail=4)
     f.head((0, 0.98, 0.07), 0.27, head, faces.fierce_eyes(head, P.YELLOW, P.INK, 26, 12, 0.22), _tusks(),
@@ -191,7 +191,7 @@ def _arrow_tail(colour):
 
 def devil_knight():
     armour = 0x8A88C2
-    f = _brute(P.CHARCOAL, armour, P.CRIMSON, armour, 0.19, 0.23, armour, size=1.15)
+    f = _brute(P.CHARCOAL, armour, P.CRIMSON, armour, 0.19, 0.23, armour, size=1.27)
     f.add("Chest", gear.pauldrons((0.28, 0.72, 0), 0.13, P.CRIMSON, P.GOLD))
     helm = skull(armour, (1, 1, 1), 0, 0.35, 4)
     visor = Canvas(helm, 0, 4).stroke([(u, 0.16 * abs(u)) for u in (-0.78, -0.52, -0.26, 0, 0.26, 0.52, 0.78)], 0.48, P.BLACK,
