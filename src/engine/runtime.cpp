@@ -1,11 +1,14 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
@@ -114,8 +117,12 @@ void Runtime::Step(double seconds) {
 void Runtime::Simulate(double seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
+    Physics::Step();
     Routines::Resume(RoutinePhase::AfterPhysics);
-    Scene::Update();
+    Scene::UpdateComponents();
+    Navigation::Step();
+    Scene::UpdateRoutines();
+    Animation::Step();
     Scene::LateUpdate();
     AudioSource::AdvanceAll(Time::UnscaledDeltaTime());
 }

@@ -100,9 +100,12 @@ GameObject* Scene::Find(std::string_view path) {
     return nullptr;
 }
 
-void Scene::Update() {
+void Scene::UpdateComponents() {
     RunStarts();
     updating.ForEach([](Component& component) { component.Update(); });
+}
+
+void Scene::UpdateRoutines() {
     RunDelayedCalls();
     Routines::Resume(RoutinePhase::AfterUpdate);
 }

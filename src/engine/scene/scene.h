@@ -46,8 +46,10 @@ public:
     }
 
     // The scene's steps of a frame, for the frame loop, in this order.
-    // Start and Update hooks, delayed calls, then routines.
-    static void Update();
+    // Start and Update hooks.
+    static void UpdateComponents();
+    // Delayed calls, then routines.
+    static void UpdateRoutines();
     // Start hooks of what was made meanwhile, then LateUpdate hooks.
     static void LateUpdate();
     // End-of-frame routines, destruction, then a pending load.

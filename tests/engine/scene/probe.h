@@ -32,7 +32,8 @@ protected:
     static void RunFrames(int count = 1) {
         for (int i = 0; i < count; ++i) {
             Time::Advance(0.0625);
-            Scene::Update();
+            Scene::UpdateComponents();
+            Scene::UpdateRoutines();
             Scene::LateUpdate();
             Scene::EndFrame();
         }

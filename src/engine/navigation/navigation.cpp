@@ -1,0 +1,70 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/core/time.h"
+#include "engine/navigation/ground_plane.h"
+#include "engine/navigation/nav_query.h"
+#include "engine/navigation/nav_world.h"
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+constexpr float EDGE_REACH = 16;
+constexpr float PATH_END_REACH = 4;
+constexpr float ON_MESH_TOLERANCE = 0.01F;
+constexpr std::size_t MAX_PATH_POLYGONS = 4096;
+constexpr std::size_t MAX_STRAIGHT_POLYGONS = 256;
+
+} // namespace
+
+float NavPath::Length() const {
+    float length = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
+    const NavQuery* query = NavWorld::Instance().AgentQuery();
+    const auto nearest = query ? query->Nearest(point, maxDistance) : std::nullopt;
+    return nearest ? std::optional(nearest->position) : std::nullopt;
+}
+
+std::optional<Vec3> Navigation::FindClosestEdge(Vec3 point) {
+    const NavQuery* query = NavWorld::Instance().AgentQuery();
+    const auto nearest = query ? query->Nearest(point, EDGE_REACH) : std::nullopt;
+    if (!nearest)
+        return std::nullopt;
+    const bool isOutside = glm::distance(OnGround(nearest->position), OnGround(point)) > ON_MESH_TOLERANCE;
+    return isOutside ? nearest->position : query->NearestEdge(*nearest, EDGE_REACH);
+}
+
+std::optional<Vec3> Navigation::WalkStraight(Vec3 from, Vec3 to) {
+    const NavQuery* query = NavWorld::Instance().AgentQuery();
+    const auto start = query ? query->Nearest(from, PATH_END_REACH) : std::nullopt;
+    std::array<dtPolyRef, MAX_STRAIGHT_POLYGONS> polygons;
+    return start ? std::optional(query->WalkStraight(*start, to, polygons).end) : std::nullopt;
+}
+
+NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
+    const NavQuery* query = NavWorld::Instance().ThoroughQuery();
+    const auto start = query ? query->Nearest(from, PATH_END_REACH) : std::nullopt;
+    if (!start)
+        return {};
+    const auto goal = query->Nearest(to, PATH_END_REACH);
+    if (!goal)
+        return {{start->position}, false};
+
+    std::vector<dtPolyRef> polygons(MAX_PATH_POLYGONS);
+    const NavQuery::Walk walk = query->Search(*start, *goal, polygons);
+    NavPath path{{}, walk.isComplete};
+    query->PullTaut(start->position, walk.end, std::span(polygons).first(walk.polygonCount), path.corners);
+    return path;
+}
+
+void Navigation::Step() {
+    NavWorld::Instance().Step(Time::DeltaTime());
+}
+
+} // namespace Engine

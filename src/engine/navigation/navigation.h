@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+struct NavPath {
+    // From the start to the goal, or to as near the goal as one can walk. Empty when the start is off the mesh.
+    std::vector<Vec3> corners;
+    bool isComplete = false;
+
+    float Length() const;
+};
+
+// Where units can walk: the active NavSurfaces less the active NavObstacles. Every answer reflects them as they are
+// at that moment.
+class Navigation {
+public:
+    // The nearest walkable point within that distance.
+    static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
+    // The nearest point on the rim of the walkable area, from inside or outside, within 16 units.
+    static std::optional<Vec3> FindClosestEdge(Vec3 point);
+    // How far a straight walk from `from` toward `to` gets before it meets the rim.
+    static std::optional<Vec3> WalkStraight(Vec3 from, Vec3 to);
+    // Searches the whole world, so not for every frame. A goal inside an obstacle stands for the obstacle's rim.
+    static NavPath FindPath(Vec3 from, Vec3 to);
+
+    // Moves the agents. Runs after the Update hooks and before routines, so that a routine may hold a unit in the air.
+    static void Step();
+};
+
+} // namespace Engine

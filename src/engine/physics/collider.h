@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+struct Shape;
+
+// A volume that follows its object. A solid one stops rays; it stops no movement, which is navigation's work. A
+// trigger raises enter, stay and exit with every collider whose layer its own touches (see Physics).
+class Collider : public Component {
+    DECLARE_COMPONENT(Collider, Component)
+
+public:
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool isTrigger);
+    Vec3 Center() const { return _center; }
+    void SetCenter(Vec3 center);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLayerChanged() override;
+    void OnFieldsChanged() override { MarkReshaped(); }
+
+protected:
+    void MarkReshaped() { _placedAtChange = 0; }
+
+private:
+    friend class Physics;
+
+    virtual Shape WorldShape() const = 0;
+
+    bool _isTrigger = false;
+    Vec3 _center;
+
+    ListSlot _slot;
+    std::uint32_t _body = 0;
+    std::uint32_t _placedAtChange = 0;
+    int _listedLayer = 0;
+};
+
+// Its radius grows with the largest of the object's scales.
+class SphereCollider final : public Collider {
+    DECLARE_COMPONENT(SphereCollider, Collider)
+
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+
+    void Validate() const override;
+
+private:
+    Shape WorldShape() const override;
+
+    float _radius = 0.5F;
+};
+
+// Turns and scales with its object.
+class BoxCollider final : public Collider {
+    DECLARE_COMPONENT(BoxCollider, Collider)
+
+public:
+    Vec3 Size() const { return _size; }
+    void SetSize(Vec3 size);
+
+    void Validate() const override;
+
+private:
+    Shape WorldShape() const override;
+
+    Vec3 _size = VEC_ONE;
+};
+
+} // namespace Engine
