@@ -64,11 +64,16 @@ void Scene::Load(int index) {
     pendingScene = paths[static_cast<std::size_t>(index)];
 }
 
-void Scene::Load(std::string_view path) {
-    pendingScene = path;
-    for (const std::string& numbered : Paths())
-        if (numbered.ends_with(fmt::format("/{}", path)))
-            pendingScene = numbered;
+bool Scene::Load(std::string_view path) {
+    std::string wanted(path);
+    if (!Resources::Locate(wanted, EXTENSION))
+        wanted.insert(0, "Scenes/");
+    if (!Resources::Locate(wanted, EXTENSION)) {
+        Log::Error("[Scene] {}{}: no such file", path, EXTENSION);
+        return false;
+    }
+    pendingScene = std::move(wanted);
+    return true;
 }
 
 bool Scene::IsLoadPending() {

@@ -16,8 +16,8 @@ public:
 
     // Takes effect at the end of the frame. A scene that is missing or broken is logged and the present one stays.
     static void Load(int index);
-    // By resource path, or by the last name in the path of a numbered scene.
-    static void Load(std::string_view path);
+    // By resource path, or by its name within "Scenes/". False when there is no such file.
+    static bool Load(std::string_view path);
     static bool IsLoadPending();
     // -1 before the first load, and for a scene that has no number.
     static int ActiveIndex();
