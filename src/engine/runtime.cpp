@@ -16,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/startup_error.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 #include <malloc.h>
@@ -23,14 +24,6 @@
 #include <random>
 
 namespace Engine {
-
-// Stand-in: replace with #include "engine/render/renderer.h".
-class Renderer {
-public:
-    static std::unique_ptr<Renderer> Create() { return std::make_unique<Renderer>(); }
-    void DrawFrame(int, int) {}
-    void Present() {}
-};
 
 namespace {
 

@@ -1,0 +1,66 @@
+#include "engine/render/camera.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/view.h"
+#include "engine/scene/define_component.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr float MIN_DEPTH = 1e-4f;
+
+[[clang::no_destroy]] std::vector<Camera*> enabledCameras;
+
+} // namespace
+
+DEFINE_COMPONENT(Camera, fieldOfView, nearPlane, farPlane, background)
+
+Camera* Camera::Main() {
+    return enabledCameras.empty() ? nullptr : enabledCameras.back();
+}
+
+int Camera::PixelWidth() const {
+    return Screen::Width();
+}
+
+int Camera::PixelHeight() const {
+    return Screen::Height();
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec2 screen = Screen::Size();
+    const Vec4 clip = ViewProjection(screen.x / screen.y) * Vec4(world, 1.0f);
+    const float depth = std::abs(clip.w) < MIN_DEPTH ? MIN_DEPTH : clip.w;
+    return {(Vec2(clip) / depth * 0.5f + 0.5f) * screen, clip.w};
+}
+
+View Camera::MakeView(float aspect) const {
+    const Transform& transform = GetTransform();
+    const Mat4 viewProjection = ViewProjection(aspect);
+    return {viewProjection,    Frustum(viewProjection), transform.Position(),
+            transform.Right(), transform.Up(),          transform.Forward()};
+}
+
+Mat4 Camera::ViewProjection(float aspect) const {
+    const Mat4 unturned = glm::mat4_cast(glm::conjugate(GetTransform().Rotation()));
+    return glm::perspectiveLH_NO(fieldOfView * DEG_TO_RAD, aspect, nearPlane, farPlane) *
+           glm::translate(unturned, -GetTransform().Position());
+}
+
+void Camera::OnEnable() {
+    enabledCameras.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(enabledCameras, this);
+}
+
+void Camera::Validate() const {
+    if (fieldOfView <= 0.0f || fieldOfView >= 180.0f || nearPlane <= 0.0f || farPlane <= nearPlane)
+        ReportProblem("fieldOfView, nearPlane and farPlane leave nothing in sight");
+}
+
+} // namespace Engine

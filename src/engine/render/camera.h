@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+struct View;
+
+// A perspective view of the world along its object's forward axis. It fills the screen, and answers without a window.
+class Camera : public Component {
+    DECLARE_COMPONENT(Camera, Component)
+
+public:
+    float fieldOfView = 40.0f; // from the bottom of the screen to the top
+    float nearPlane = 1.0f;
+    float farPlane = 120.0f;
+    Color background{0.53f, 0.81f, 0.92f};
+
+    // The camera that was enabled last, which is the one that is drawn. Null without any.
+    static Camera* Main();
+
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // Pixels from the bottom left; z is how far the point lies ahead, and is negative behind the camera.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    View MakeView(float aspect) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Validate() const override;
+
+private:
+    Mat4 ViewProjection(float aspect) const;
+};
+
+} // namespace Engine
