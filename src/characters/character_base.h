@@ -5,7 +5,7 @@
 #include "characters/hud/hud_owner.h"
 #include "characters/interaction_reservations.h"
 #include "characters/unit_stat.h"
-#include "common/game_timer.h"
+#include "common/time/game_timer.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/unit_fwd.h"
-#include "common/game_timer.h"
+#include "common/time/game_timer.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/behaviour_base.h"
 
