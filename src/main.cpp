@@ -1,0 +1,19 @@
+#include "app/command_line.h"
+#include "engine/scene/scene.h"
+
+int main(int argc, char** argv) {
+    using namespace Engine;
+
+    Tavrel::CommandLine commandLine("tavrel", "Tavrel: gather, build, fight and catch monsters across five lands.");
+    commandLine.AddGameOptions();
+    commandLine.Options().window = true;
+    commandLine.Options().sound = RuntimeOptions::Sound::Speakers;
+
+    return commandLine.Run(argc, argv, [&] {
+        Application::QuitOnSignals();
+        Runtime runtime(commandLine.Options());
+        Scene::Load(0);
+        runtime.Run();
+        return EXIT_SUCCESS;
+    });
+}
