@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "engine/platform/culture.h"
 #include "engine/scene/scene.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
 
     return commandLine.Run(argc, argv, [&] {
         Application::QuitOnSignals();
+        Culture::AdoptDevice();
         Runtime runtime(commandLine.Options());
         Scene::Load(0);
         runtime.Run();
