@@ -18,6 +18,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 
 #include <malloc.h>
 
@@ -110,6 +111,7 @@ void Runtime::Step(double seconds) {
 void Runtime::Simulate(double seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
+    UiSystem::DispatchPointer();
     Physics::Step();
     Routines::Resume(RoutinePhase::AfterPhysics);
     Scene::UpdateComponents();
@@ -117,12 +119,14 @@ void Runtime::Simulate(double seconds) {
     Scene::UpdateRoutines();
     Animation::Step();
     Scene::LateUpdate();
+    UiSystem::UpdateLayout();
     AudioSource::AdvanceAll(Time::UnscaledDeltaTime());
 }
 
 Renderer& Runtime::Draw() {
     if (!_renderer)
         OpenSurface();
+    UiSystem::Draw(_renderer->WorldBatch(), _renderer->ScreenBatch());
     _renderer->DrawFrame(Screen::Width(), Screen::Height());
     return *_renderer;
 }

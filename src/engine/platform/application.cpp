@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/startup_error.h"
 
 #include <atomic>
@@ -93,6 +94,11 @@ int Application::TargetFrameRate() {
 }
 void Application::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond;
+}
+
+void Application::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("cannot open {}: {}", url, SDL_GetError());
 }
 
 void Application::Quit() {

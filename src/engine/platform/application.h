@@ -40,6 +40,9 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    // Hands the address to the user's browser.
+    static void OpenUrl(const std::string& url);
+
     // Asks for an orderly end once the current frame is over.
     static void Quit();
     static bool IsQuitRequested();

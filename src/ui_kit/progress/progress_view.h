@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui_kit/progress/progress_bar.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Quindle::Common::UI {
+
+// A bar on a background, with a label if its template has one.
+class ProgressView final : public Halvora::Util::BehaviourBase {
+    DECLARE_COMPONENT(ProgressView, Halvora::Util::BehaviourBase)
+
+public:
+    void SetProgress(float progress) { _progressBar->SetProgress(progress); }
+    void SetText(std::string_view text);
+    void SetBGSprite(const Asset<Sprite>& sprite);
+    void SetBarSprite(const Asset<Sprite>& sprite) { _progressBar->SetSprite(sprite); }
+    void SetBarColor(Color color) { _progressBar->SetColor(color); }
+    ProgressBarBase& Bar() const { return *_progressBar; }
+    RectTransform* rectTransform() const { return RTF_Self; }
+
+    void Validate() const override;
+
+private:
+    Ref<RectTransform> RTF_Self;
+    Ref<Image> IMG_Bg;
+    Ref<Text> TMP_Text;
+    Ref<ProgressBarBase> _progressBar;
+};
+
+} // namespace Quindle::Common::UI
