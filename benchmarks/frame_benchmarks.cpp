@@ -30,7 +30,7 @@ constexpr std::string_view PICKUP = R"({"layer": "Item", "components": {"SphereC
 constexpr std::string_view UNIT = R"({
   "components": {"SphereCollider": {}, "NavAgent": {"_speed": 3, "_acceleration": 1000}},
   "children": [
-    {"name": "Skin", "components": {"MeshRenderer": {"_model": "Models/Characters/Hero"},
+    {"name": "Skin", "components": {"MeshRenderer": {"model": "Models/Characters/Hero"},
                                     "Animator": {"_controller": "Animators/Hero"}}},
     {"name": "Range", "components": {"SphereCollider": {"_isTrigger": true, "_radius": 3}}}]})";
 

@@ -14,8 +14,8 @@
 namespace Engine {
 namespace {
 
-constexpr float CELL_SIZE = 0.2f;
-// A power of two, so that level ground at a whole height comes out at exactly that height.
+// Both are exact in binary, so that tiles meet without a crack and level ground keeps its exact height.
+constexpr float CELL_SIZE = 3.0f / 16;
 constexpr float CELL_HEIGHT = 1.0f / 16;
 constexpr int TILE_CELLS = 40;
 constexpr float TILE_SIZE = TILE_CELLS * CELL_SIZE;

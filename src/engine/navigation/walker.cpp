@@ -14,6 +14,7 @@ constexpr int MAX_SLIDE_POLYGONS = 16;
 constexpr float NEAR_REACH = 4;
 constexpr float FAR_REACH = 16;
 constexpr float ARRIVAL_DISTANCE = 0.02f;
+constexpr float SEAM_WIDTH = 1e-3f;
 constexpr float SHORTCUT_RANGE = 8;
 // A partial path that gained this much ground is worth continuing from its end.
 constexpr float WORTHWHILE_PROGRESS = 1;
@@ -89,8 +90,16 @@ Vec2 Walker::Steer(NavQuery& query, float speed, float deltaTime) {
 }
 
 void Walker::Move(NavQuery& query, const Vec3& offset) {
-    const Vec3 target = Position() + offset;
+    const Vec3 start = Position();
+    const Vec3 target = start + offset;
     _corridor.movePosition(&target.x, query.Detour(), query.Filter());
+    // Rounding can put a point on the seam of two polygons inside neither. The move then stalls, or ends on some
+    // distant wall.
+    if (glm::length(OnGround(Position() - target)) >= glm::length(offset)) {
+        const auto ground = query.Nearest(target, NEAR_REACH);
+        const bool isOnSeam = ground && glm::length(OnGround(ground->position - target)) < SEAM_WIDTH;
+        Place(query, isOnSeam ? target : start);
+    }
     if (!_destination) {
         // Otherwise the corridor would grow behind a walker that is being jostled along.
         const Vec3 position = Position();

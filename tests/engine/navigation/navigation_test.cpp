@@ -131,6 +131,19 @@ TEST_F(NavigationTest, EveryWalkThroughAWoodArrivesWithoutLongDetours) {
     }
 }
 
+TEST_F(NavigationTest, WalkingExactlyAlongTheSeamsOfPolygonsNeitherStallsNorJumps) {
+    Gate(18);
+    NavAgent& agent = Agent({});
+    for (float offset = -16; offset < 8; offset += 0.5F) {
+        for (const Vec3& direction : {VEC_RIGHT, VEC_FORWARD, Normalized(Vec3(1, 0, 1))}) {
+            const Vec3 start(offset, 0, offset);
+            agent.GetTransform().SetPosition(start);
+            Steer(agent, direction, 160);
+            ASSERT_THAT(Where(agent), IsNear(start + direction * 8.0F, 0.01F)) << offset;
+        }
+    }
+}
+
 TEST_F(NavigationTest, AWarpDropsThePathAndKeepsItsHeightForTheFrame) {
     Gate(2);
     NavAgent& agent = Agent({});
