@@ -1,5 +1,7 @@
 #include "foundation/behaviour_extensions.h"
 
+#include "engine/ui/canvas_group.h"
+
 namespace Halvora::Util {
 
 namespace {
@@ -10,6 +12,12 @@ Routine WaitForInvoke(Job job, BehaviourExtensions::Callback callback) {
     if (callback) {
         callback();
     }
+}
+
+void SetGroup(CanvasGroup& group, float alpha, bool blocksRaycasts, bool interactable) {
+    group.SetAlpha(alpha);
+    group.SetBlocksRaycasts(blocksRaycasts);
+    group.SetInteractable(interactable);
 }
 
 } // namespace
@@ -48,6 +56,14 @@ void BehaviourExtensions::CancelAndInvoke(Component& src, std::string_view metho
 void BehaviourExtensions::CancelAllAndInvoke(Component& src, std::string_view methodName, float time) {
     src.CancelCalls();
     src.CallLater(time, methodName);
+}
+
+void BehaviourExtensions::Show(CanvasGroup& cg, bool blocksRaycasts, bool interactable) {
+    SetGroup(cg, 1, blocksRaycasts, interactable);
+}
+
+void BehaviourExtensions::Hide(CanvasGroup& cg, bool blocksRaycasts, bool interactable) {
+    SetGroup(cg, 0, blocksRaycasts, interactable);
 }
 
 } // namespace Halvora::Util
