@@ -1,0 +1,129 @@
+#include "support/driven_game.h"
+#include "support/paths.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+// A copy of the game's assets for a test to change.
+struct EditedAssets : TemporaryFolder {
+    EditedAssets() {
+        copy(std::filesystem::path(SourceFolder()) / "assets", Path(), std::filesystem::copy_options::recursive);
+    }
+};
+
+TEST(Drive, BootsWithoutAnErrorAndDraws) {
+    const TemporaryFolder data;
+    DrivenGame game(data);
+    game.Do("boot");
+    game.Do("shot " + (data.Path() / "a shot.png").string());
+    EXPECT_THAT(data.Read("a shot.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(game.Do("bench 0.1 idle")["frames"], 6);
+    EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
+    EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST(Drive, TheSameSeedGivesTheSameGameDrawnOrNot) {
+    std::vector<nlohmann::json> states;
+    for (const char* middle : {"wait 0.1", "bench 0.1 idle"}) {
+        const TemporaryFolder data;
+        DrivenGame game(data);
+        const int booted = game.Do("boot")["frame"];
+        game.Do(middle);
+        states.push_back(game.Do("monkey 3000"));
+        EXPECT_EQ(states.back()["frame"], booted + 3006);
+        EXPECT_EQ(states.back()["errors"], 0) << game.Log();
+    }
+    EXPECT_EQ(states[0], states[1]);
+}
+
+TEST(Drive, ButtonsArePlacedAndPressedAsInAScreenshot) {
+    const EditedAssets assets;
+    assets.Write("Scenes/Loading.scene.json",
+                 R"({"children": [{"name": "Screen", "components": {"Canvas": {}}, "children": [
+        {"name": "Ring", "components": {"RectTransform": {"_anchor": "TopLeft", "_position": [10, -20], "_size": [100, 50]},
+         "Image": {}, "Button": {"_onClick": "NoSuchMethod"}}}]}]})");
+    const TemporaryFolder data;
+    DrivenGame game(data, {"--assets-dir", assets.Path()});
+    game.Do("wait 0.1");
+    EXPECT_EQ(game.Do("state")["buttons"],
+              nlohmann::json::parse(R"([{"name": "Ring", "x": 10, "y": 20, "w": 100, "h": 50}])"));
+
+    // Each click logs the missing method.
+    for (const char* command : {"tap Ring", "press 15 25", "release", "press 15 935", "release"})
+        game.Do(command);
+    EXPECT_EQ(game.Do("state")["errors"], 2);
+}
+
+TEST(Drive, ABadCommandIsAnErrorAndEndsTheRun) {
+    const TemporaryFolder data;
+    for (const char* command : {"fly", "wait", "wait nan", "wait -1", "press 1", "state now", "tap Nothing", "key F13",
+                                "shot /no/such/folder.png"}) {
+        DrivenGame game(data);
+        EXPECT_TRUE(game.Try(command).contains("error")) << command;
+        EXPECT_EQ(game.Quit(), 1) << command;
+    }
+}
+
+TEST(Drive, ASecondCopyIsRefusedUntilTheFirstIsKilled) {
+    const TemporaryFolder data;
+    DrivenGame first(data);
+    first.Do("state");
+    DrivenGame second(data);
+    EXPECT_EQ(second.Quit(), 1);
+    EXPECT_THAT(second.Log(), HasSubstr("another copy"));
+
+    first.Do("kill");
+    EXPECT_EQ(first.Quit(), 0);
+    DrivenGame(data).Do("state");
+}
+
+TEST(Game, WithoutADisplaySaysSoInOneLine) {
+    const TemporaryFolder data;
+    ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", Program("tavrel"),
+                       "--data-dir", data.Path()});
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_THAT(game.ErrorOutput(), testing::MatchesRegex("tavrel: no display[^\n]*\n"));
+}
+
+TEST(Game, RunsWithoutASoundDeviceAndQuitsInOrderOnASignal) {
+    const TemporaryFolder data;
+    ChildProcess game({"env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none", Program("tavrel"), "--dev", "--size",
+                       "180x320", "--data-dir", data.Path()});
+    for (int tries = 0; tries < 600 && game.ErrorOutput().find("[Halvora.App.Start] Begin") == std::string::npos;
+         ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.ErrorOutput(),
+                testing::AllOf(HasSubstr("running silent"), HasSubstr("[Halvora.Loader.OnDestroy]")));
+}
+
+TEST(Check, NamesEveryBrokenFile) {
+    const EditedAssets assets;
+    const std::pair<const char*, const char*> broken[] = {
+        {"Bad.png", "x"},
+        {"Bad.glb", "x"},
+        {"Bad.wav", "x"},
+        {"Bad.animator.json", "{"},
+        {"Bad.clip.json", R"({"trucks": []})"},
+        {"Bad.scene.json", R"({"children": [{"base": "Nowhere"}]})"},
+        {"Bad.template.json", R"({"components": {"AudioSource": {"playOnAwake": true}}})"},
+    };
+    for (const auto& [file, bytes] : broken)
+        assets.Write(file, bytes);
+
+    ChildProcess check({Program("tavrel-check"), "--assets-dir", assets.Path()});
+    EXPECT_EQ(check.Finish(), 1);
+    for (const auto& [file, bytes] : broken)
+        EXPECT_THAT(check.ErrorOutput(), HasSubstr(file));
+}
+
+} // namespace
+} // namespace Testing
