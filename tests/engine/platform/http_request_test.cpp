@@ -4,7 +4,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
+
+#include "support/loopback_server.h"
 
 namespace Engine {
 namespace {
@@ -14,7 +15,6 @@ using namespace std::chrono_literals;
 class HttpRequestTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("no_proxy", "127.0.0.1", 1);
         _server.Get("/text",
                     [](const auto&, httplib::Response& response) { response.set_content("hello", "text/plain"); });
         _server.Get("/slow", [this](const auto&, auto&) { _testOver.get_future().wait(); });
@@ -24,17 +24,10 @@ protected:
                                      file.content,
                                  "text/plain");
         });
-        _address = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
+        _address = _server.Start();
     }
 
-    void TearDown() override {
-        _testOver.set_value();
-        _server.stop();
-        _thread.join();
-    }
+    void TearDown() override { _testOver.set_value(); }
 
     static HttpRequest Finish(HttpRequest request) {
         while (!request.IsDone())
@@ -45,9 +38,8 @@ protected:
     std::string _address;
 
 private:
-    httplib::Server _server;
     std::promise<void> _testOver;
-    std::thread _thread;
+    Testing::LoopbackServer _server;
 };
 
 TEST_F(HttpRequestTest, GetsAndPostsBinaryForms) {

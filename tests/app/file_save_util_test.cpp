@@ -1,0 +1,139 @@
+#include "app/file_save_util.h"
+
+#include <gmock/gmock.h>
+
+#include "app/user.h"
+#include "engine/core/wall_clock.h"
+#include "engine/platform/files.h"
+#include "support/log_capture.h"
+#include "support/test_engine.h"
+
+namespace Halvora::Core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class FileStore : public testing::Test {
+protected:
+    static constexpr const char* STORED_ABC = "YQBiAGMA";
+
+    static void SetDay(int day) {
+        WallClock::SetSource([day] { return WallClock::ToTicks({2024, 3, day, 16, 5, 9}); });
+    }
+
+    Testing::TestEngine engine;
+    const Testing::TemporaryFolder& folder = engine.DataFolder();
+    Testing::LogCapture log;
+};
+
+TEST_F(FileStore, EncodesNamesAndContentsOnRequest) {
+    EXPECT_TRUE(FileSaveUtil::Save("abc", "UserData"));
+    EXPECT_EQ(folder.Read(STORED_ABC), "VQBzAGUAcgBEAGEAdABhAA==");
+    EXPECT_TRUE(FileSaveUtil::Save("plain", "한글", false, false));
+    EXPECT_EQ(folder.Read("plain"), "한글");
+    EXPECT_EQ(FileSaveUtil::Load("abc"), "UserData");
+    EXPECT_EQ(FileSaveUtil::Load("never saved"), "");
+
+    const std::vector<uint8_t> bytes{0, 255, 10};
+    EXPECT_TRUE(FileSaveUtil::SaveBytes("raw", bytes));
+    EXPECT_EQ(FileSaveUtil::LoadBytes("raw"), bytes);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(FileStore, RefusesAnEmptyNameButWritesEmptyData) {
+    EXPECT_FALSE(FileSaveUtil::Save("", "x"));
+    EXPECT_TRUE(FileSaveUtil::Save("abc", ""));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / STORED_ABC));
+    EXPECT_THAT(log.errors, ElementsAre("[Halvora.Core.FileSaveUtil.Save] 파일명이 비어있습니다."));
+    EXPECT_THAT(log.warnings, ElementsAre("[Halvora.Core.FileSaveUtil.Save] 저장할 정보가 비어있습니다."));
+}
+
+TEST_F(FileStore, AFailureAtAnyStepOfAWriteLeavesTheOldFileWhole) {
+    ASSERT_TRUE(FileSaveUtil::Save("abc", "old"));
+    using enum Files::WriteStep;
+    for (const Files::WriteStep failing : {Create, Write, Flush, Rename}) {
+        Files::InjectWriteFailures([failing](Files::WriteStep step) { return step == failing; });
+        log.errors.clear();
+        EXPECT_FALSE(FileSaveUtil::Save("abc", "new"));
+        EXPECT_EQ(FileSaveUtil::Load("abc"), "old");
+        EXPECT_THAT(log.errors, ElementsAre(StartsWith("[FileSaveUtil - Save] ")));
+    }
+}
+
+TEST_F(FileStore, DamagedFilesAreMovedAsideWithoutOverwritingOneAnother) {
+    for (const char* damaged : {"first!", "second!"}) {
+        folder.Write(STORED_ABC, damaged);
+        EXPECT_EQ(FileSaveUtil::Load("abc"), "");
+        FileSaveUtil::Save("abc", "fresh");
+    }
+    EXPECT_EQ(folder.Read("YQBiAGMA.damaged"), "first!");
+    EXPECT_EQ(folder.Read("YQBiAGMA.damaged2"), "second!");
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("[FileSaveUtil - Load] "), StartsWith("[FileSaveUtil - Load] ")));
+}
+
+TEST_F(FileStore, ANewProfileIsWrittenAtOnceAndThenOnlyWhenChanged) {
+    SetDay(7);
+    User::Init();
+    const std::string text = FileSaveUtil::Load("UserData");
+    EXPECT_THAT(
+        text,
+        StartsWith(
+            R"({"score":0,"last_ranking":0,"sdk_uid":"","color":-1,"skin":-1,"item":-1,"coin":0,"key":0,"stage":1,)"
+            R"("adimpressionCount":0,"rvimpressionCount":0,"isimpressionCount":0,"nick_name":"","country":"US",)"
+            R"("createTime":"3/7/2024 4:05:09 PM","updateTime":"3/7/2024 4:05:09 PM","banner_total_cnt":[0,0,0,0,0,0,0,0,0,0,0],)"));
+    EXPECT_THAT(
+        text,
+        testing::EndsWith(
+            R"(false],"is_country_unlocked":false,"is_reward_shown":false,"roundCoin":0,"isOnOpenAppAds":false})"));
+    User::Save();
+    EXPECT_EQ(FileSaveUtil::Load("UserData_BigCoin"), "");
+
+    User::SetCoin(-5);
+    User::SetBigCoin(BigInteger("123456789012345678901234567890"));
+    Files::InjectWriteFailures([](Files::WriteStep) { return true; });
+    User::Save();
+    Files::InjectWriteFailures(nullptr);
+    User::Save();
+    EXPECT_EQ(User::Coin(), 0);
+    EXPECT_EQ(FileSaveUtil::Load("UserData_BigCoin"), "123456789012345678901234567890");
+}
+
+TEST_F(FileStore, AStoredProfileIsPaddedAndItsIdsAreChecked) {
+    FileSaveUtil::Save(
+        "UserData",
+        R"({"coin":8,"skin_piece_cnt":[0,4],"banner_total_cnt":[9],"banner_daily_cnt":[2],"banner_daily_time":[7]})");
+    FileSaveUtil::Save("UserData_BigCoin", "-010");
+    SetDay(7);
+    User::Init();
+    EXPECT_EQ(User::Coin(), 8);
+    EXPECT_EQ(User::BigCoin(), -10);
+    EXPECT_EQ(User::GetSkinCnt(1), 4);
+    User::SetSkinFound(User::SKIN_ID_MAX);
+    EXPECT_TRUE(User::IsSkinFound(User::SKIN_ID_MAX));
+
+    User::IncreaseBannerCount(0);
+    EXPECT_EQ(User::GetDailyBannerCount(0), 3);
+    SetDay(8);
+    User::IncreaseBannerCount(0);
+    EXPECT_EQ(User::GetDailyBannerCount(0), 1);
+    EXPECT_EQ(User::GetBannerCount(0), 11);
+
+    EXPECT_THAT(log.errors, IsEmpty());
+    User::IncreaseSkinCnt(101, 1);
+    EXPECT_EQ(User::GetBannerCount(-1), 0);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("skin"), HasSubstr("banner")));
+}
+
+TEST_F(FileStore, ADamagedProfileIsKeptAndReplaced) {
+    FileSaveUtil::Save("UserData", R"({"coin":8)");
+    const std::string damaged = folder.Read("VQBzAGUAcgBEAGEAdABhAA==");
+    User::Init();
+    EXPECT_EQ(User::Coin(), 0);
+    EXPECT_EQ(folder.Read("VQBzAGUAcgBEAGEAdABhAA==.damaged"), damaged);
+}
+
+} // namespace
+} // namespace Halvora::Core
