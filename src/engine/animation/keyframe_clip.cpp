@@ -81,7 +81,10 @@ void KeyframeClip::Complete(const DataNode& node) {
     if (length <= 0)
         for (const ClipTrack& track : tracks)
             length = std::max(length, track.keys.back().time);
-    std::ranges::stable_sort(events, {}, &ClipEvent::time);
+    // By insertion, so that events of one moment stay in the order in which they were written.
+    for (auto event = events.begin(); event != events.end(); ++event)
+        std::rotate(std::ranges::upper_bound(events.begin(), event, event->time, {}, &ClipEvent::time), event,
+                    event + 1);
     if (!events.empty() && (events.front().time < 0 || events.back().time > 1))
         node.Fail("the times of events run from 0 to 1");
 }
