@@ -26,8 +26,8 @@ AudioSource& SourceOfOneSecond(const TestEngine& engine) {
 glm::ivec2 Loudness(TestEngine& engine) {
     engine.RunFrames(1);
     std::vector<std::int16_t> samples(4096);
-    SoundDevice::Current()->Render(samples);
-    SoundDevice::Current()->Render(samples);
+    for (int block = 0; block < 8; ++block)
+        SoundDevice::Current()->Render(samples);
     glm::ivec2 peak(0);
     for (int index = 0; const int sample : samples) {
         int& side = peak[index++ % 2];
@@ -36,11 +36,11 @@ glm::ivec2 Loudness(TestEngine& engine) {
     return peak;
 }
 
-class AudioSourceState : public testing::TestWithParam<Sound> {};
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutDevice, AudioSourceState, testing::Values(Sound::Silent, Sound::Loopback));
+class AudioSourceState : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutDevice, AudioSourceState, testing::Bool());
 
 TEST_P(AudioSourceState, FollowsTheUnscaledClock) {
-    TestEngine engine({.sound = GetParam()});
+    TestEngine engine({.sound = GetParam() ? Sound::Loopback : Sound::Silent});
     AudioSource& source = SourceOfOneSecond(engine);
     Time::SetScale(0);
 
