@@ -31,7 +31,7 @@ out vec4 pixel;
 void main() { pixel = vec4(pow(shaded, vec3(1.0 / 2.2)), 1.0); }"""
 
 
-def render(mesh, size, target, yaw=0, pitch=38, distance=21, fov=40, height=None, to_sun=TO_SUN):
+def render(mesh, size, target, yaw=0, pitch=52, distance=21, fov=40, height=None, to_sun=TO_SUN):
     """A picture with a clear background from a camera looking at the target; yaw 0 looks north.
 
     With a height (the world units that the picture spans) the view is orthographic.
@@ -87,18 +87,19 @@ def save_image(resource, picture):
 def contact_sheet(name, entries, cell=200, columns=8, background=0x8FA3B8, **view):
     """Writes build/art/<name>.png from {label: mesh or picture}. Meshes are drawn by render_icon with the view."""
     caption = 20
+    width, height = (cell, cell) if isinstance(cell, int) else cell
     columns = min(columns, len(entries))
-    sheet = Image.new("RGB", (columns * cell, math.ceil(len(entries) / columns) * (cell + caption)), palette.channels(background))
+    sheet = Image.new("RGB", (columns * width, math.ceil(len(entries) / columns) * (height + caption)), palette.channels(background))
     font = ImageFont.truetype("BMJUA_ttf.ttf", 14)
     for i, (label, entry) in enumerate(entries.items()):
         if isinstance(entry, Mesh):
             label = f"{label} ({entry.triangle_count})"
-            entry = render_icon(entry, cell, **{"outline": 0, **view})
+            entry = render_icon(entry, width, **{"outline": 0, **view})
         picture = entry.convert("RGBA")
-        picture.thumbnail((cell, cell))
-        x, y = i % columns * cell, i // columns * (cell + caption)
-        sheet.paste(picture, (x + (cell - picture.width) // 2, y + (cell - picture.height) // 2), picture)
-        ImageDraw.Draw(sheet).text((x + cell / 2, y + cell + 2), label, palette.channels(palette.INK), font, anchor="mt")
+        picture.thumbnail((width, height))
+        x, y = i % columns * width, i // columns * (height + caption)
+        sheet.paste(picture, (x + (width - picture.width) // 2, y + (height - picture.height) // 2), picture)
+        ImageDraw.Draw(sheet).text((x + width / 2, y + height + 2), label, palette.channels(palette.INK), font, anchor="mt")
     sheet.save(preview_file(name + ".png"))
 
 

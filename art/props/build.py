@@ -7,9 +7,11 @@ from .harvestables import harvestables
 
 
 def build():
-    for folder, sheet, models, layout in (("Props", "harvestables", harvestables(), dict(cell=150, columns=10)),
-                                          ("Props", "fixtures", fixtures(), dict(cell=260)),
-                                          ("Buildings", "buildings", buildings(), dict(cell=260, columns=6))):
+    for folder, sheet, models, layout in (
+        ("Props", "harvestables", harvestables(), dict(cell=150, columns=10)),
+        ("Props", "fixtures", fixtures(), dict(cell=260)),
+        ("Buildings", "buildings", buildings(), dict(cell=260, columns=6)),
+    ):
         for name, mesh in models.items():
             save_model(f"Models/{folder}/{name}", mesh)
         contact_sheet(sheet, models, yaw=10, pitch=35, **layout)

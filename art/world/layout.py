@@ -13,7 +13,7 @@ MEADOW, DESERT, GRAVEYARD, SNOWFIELD, INFERNO = 1, 2, 3, 4, 5
 STAGE_NAMES = {MEADOW: "Meadow", DESERT: "Desert", GRAVEYARD: "Graveyard", SNOWFIELD: "Snowfield", INFERNO: "Inferno"}
 
 # The square that the minimap shows.
-WORLD_CENTRE = (18, 59)
+WORLD_CENTRE = (18, 63)
 WORLD_SIZE = 170
 
 # (west, south, east, north). The first that holds a point owns it, and a strait runs along every border.
@@ -32,11 +32,12 @@ def stage_at(x, z):
 
 
 class Clearing(NamedTuple):
-    """A round of open ground, with so many harvestable trees and rocks along its rim."""
+    """A round of open ground, with so many harvestable trees and rocks along its rim, gathered toward a bearing."""
     at: tuple
     radius: float
     trees: int = 0
     rocks: int = 0
+    bearing: float = 0
 
 
 CLEARINGS = {
@@ -51,64 +52,66 @@ CLEARINGS = {
     "warren": Clearing((33.5, 19), 5.4, trees=2),
     # The rest of the meadow
     "crossroads": Clearing((18, 36.5), 5.8, rocks=2),
-    "bog": Clearing((4, 36.5), 5.8, trees=3),
+    "bog": Clearing((4, 36.5), 5.8, trees=3, bearing=-45),
     "den": Clearing((31.5, 35.5), 6, trees=3),
     "slime ring": Clearing((46.5, 35.5), 7),
     "bamboo": Clearing((47.5, 19.5), 5.8, trees=4),
     "shore": Clearing((48, 4), 5.6, rocks=2),
     "beach": Clearing((49, -9), 5.8, rocks=3),
     "east landing": Clearing((64, -2), 5, trees=2),
-    "toadstools": Clearing((-14, 0), 5.6, trees=3),
-    "hollow": Clearing((-10, 17), 5.8, rocks=3),
+    "toadstools": Clearing((-14, 0), 5.6, trees=3, bearing=-70),
+    "hollow": Clearing((-10, 17), 5.8, rocks=3, bearing=60),
     "thicket": Clearing((-10, 33), 6, trees=3),
     "west landing": Clearing((-29, -2), 5, rocks=2),
     # Desert
-    "caravan": Clearing((67, 19), 5.8, trees=3),
-    "webs": Clearing((80.5, 18), 6.2, rocks=3),
+    "caravan": Clearing((67, 19), 5.8, trees=3, bearing=-50),
+    "webs": Clearing((80.5, 18), 6.2, rocks=3, bearing=-50),
     "gulch": Clearing((92, 27), 6, rocks=3),
     "cactus flat": Clearing((66.5, 33), 6, rocks=2),
     "oasis": Clearing((79.5, 33), 6, trees=4),
-    "dry well": Clearing((92, 41), 6, trees=2, rocks=2),
-    "dunes": Clearing((66.5, 47), 6, trees=2),
+    "dry well": Clearing((92, 41), 6, trees=2, rocks=2, bearing=-30),
+    "dunes": Clearing((66.5, 47), 6, trees=2, bearing=50),
     "spider pit": Clearing((92, 56), 6.8),
-    "thorns": Clearing((66.5, 61), 6, rocks=3),
-    "fossils": Clearing((78.5, 57), 6, rocks=2),
-    "goblin camp": Clearing((70, 74), 6, trees=3),
-    "ruins": Clearing((89, 72), 6, trees=2, rocks=2),
+    "thorns": Clearing((66.5, 61), 6, rocks=3, bearing=100),
+    "fossils": Clearing((78.5, 57), 6, rocks=2, bearing=160),
+    "goblin camp": Clearing((70, 74), 6, trees=3, bearing=100),
+    "lookout": Clearing((63.5, 80.5), 2.6),
+    "ruins": Clearing((89, 72), 6, trees=2, rocks=2, bearing=80),
     "temple": Clearing((81, 87), 8),
     # Graveyard
-    "lychgate": Clearing((-31, 19), 5.8, trees=3),
-    "pumpkin patch": Clearing((-45, 20), 6.4, rocks=3),
+    "lychgate": Clearing((-31, 19), 5.8, trees=3, bearing=-50),
+    "pumpkin patch": Clearing((-45, 20), 6.4, rocks=3, bearing=70),
     "allotment": Clearing((-30, 34), 6.2, trees=2, rocks=2),
-    "mire": Clearing((-54, 33), 6.2, trees=3),
-    "old wood": Clearing((-55, 49), 6.8, trees=3),
+    "mire": Clearing((-54, 33), 6.2, trees=3, bearing=-100),
+    "old wood": Clearing((-55, 49), 6.8, trees=3, bearing=-65),
     "wisps": Clearing((-30, 49), 6.2, trees=2, rocks=2),
-    "tombs": Clearing((-42, 55), 6.4, rocks=3),
-    "ossuary": Clearing((-30, 66), 6.2, trees=2, rocks=2),
+    "tombs": Clearing((-42, 55), 6.4, rocks=3, bearing=70),
+    "ossuary": Clearing((-30, 66), 6.2, trees=2, rocks=2, bearing=-85),
+    "headland": Clearing((-25.5, 73.5), 2.6),
     "barrow": Clearing((-53, 67), 6.8),
     "crypt": Clearing((-41, 81), 8),
     # Snowfield
-    "outpost": Clearing((18, 57), 5.8, trees=3),
+    "outpost": Clearing((18, 57), 5.8, trees=3, bearing=-55),
     "west woods": Clearing((4, 57), 6.2, trees=4),
     "east woods": Clearing((32, 57), 6.2, trees=2, rocks=2),
-    "igloos": Clearing((-9, 66), 6.2, rocks=3),
-    "icefall": Clearing((46, 65), 6.2, rocks=3),
+    "igloos": Clearing((-9, 66), 6.2, rocks=3, bearing=110),
+    "icefall": Clearing((46, 65), 6.2, rocks=3, bearing=130),
     "frozen lake": Clearing((18, 71), 7),
-    "drifts": Clearing((33, 76), 6, trees=2, rocks=2),
+    "drifts": Clearing((33, 76), 6, trees=2, rocks=2, bearing=-45),
     "snow ring": Clearing((-9, 82), 6.8),
     "ice ring": Clearing((46, 84), 6.8),
     "howling hill": Clearing((6.5, 82), 7),
     "pass": Clearing((22, 87), 5, trees=2, rocks=2),
     # Inferno
-    "last camp": Clearing((22, 106.5), 5.4, trees=2),
-    "west kennel": Clearing((7, 106.5), 6, rocks=3),
+    "last camp": Clearing((22, 106.5), 5.4, trees=2, bearing=-45),
+    "west kennel": Clearing((7, 106.5), 6, rocks=3, bearing=-45),
     "east kennel": Clearing((36, 106.5), 6, trees=3),
-    "war camp": Clearing((-8, 108), 6.2, trees=3),
-    "forge": Clearing((51, 108), 6.2, trees=2, rocks=2),
+    "war camp": Clearing((-8, 108), 6.2, trees=3, bearing=-100),
+    "forge": Clearing((51, 108), 6.2, trees=2, rocks=2, bearing=120),
     "hound pit": Clearing((-12, 124), 6.8),
     "skull pit": Clearing((53, 124), 6.8),
-    "west ward": Clearing((4, 121), 6, trees=2, rocks=2),
-    "east ward": Clearing((38, 121), 6, rocks=3),
+    "west ward": Clearing((4, 121), 6, trees=2, rocks=2, bearing=-55),
+    "east ward": Clearing((38, 121), 6, rocks=3, bearing=60),
     "court": Clearing((21, 119), 6.4),
     "throne": Clearing((21, 135), 7.5),
 }
@@ -127,6 +130,8 @@ TRAILS = [
     ["west landing", (-31, 2), (-31, 12), "lychgate", "allotment", "wisps", "ossuary", "crypt"],
     ["caravan", "cactus flat", "dunes", "thorns", "goblin camp", "temple", "ruins", "spider pit", "dry well", "gulch", "webs",
      "caravan"],
+    ["goblin camp", "lookout"],
+    ["ossuary", "headland"],
     ["cactus flat", "oasis", "gulch"],
     ["thorns", "fossils", "ruins"],
     ["lychgate", "pumpkin patch", "mire", "old wood", "tombs", "wisps"],
@@ -152,7 +157,7 @@ def _in(clearing, east=0.0, north=0.0):
 
 START = (0, 0)
 REBIRTH_POINTS = [START, (18, 4)]
-GUIDE_AT_START = (2.2, 2.2)
+GUIDE_AT_START = (2.0, 1.9)
 GUIDE_AT_BONFIRE = (20.5, 6.2)
 HOME_PLACE = (15.2, 5.2)  # where the hero stands to unload
 HOME_CHEST = (15.2, 6.9)  # Models/Buildings/HomeChest, with HomeChestLid hinged at HOME_CHEST_HINGE
@@ -170,8 +175,8 @@ class Building(NamedTuple):
 
 BUILDINGS = [
     Building("Bonfire", (18, 7), 1.0, (18, 4.6), "BuildCampfire"),
-    Building("MonsterBox", (14, 11.3), 1.2, (14, 9), "BuildMonsterBox"),
-    Building("Smithy", (22.2, 11.4), 1.5, (22.2, 8.7), "BuildIncubator"),
+    Building("MonsterBox", (14.6, 11.3), 1.2, (14.6, 9), "BuildMonsterBox"),
+    Building("Smithy", (21.6, 11.4), 1.5, (21.6, 8.7), "BuildIncubator"),
 ]
 BONFIRE_FLAME = (0, 0.25, 0)  # where Models/Buildings/Flame sits in the bonfire
 SMITHY_EGG = (0, 0.75, -0.75)
@@ -197,11 +202,11 @@ LOCK_WIDTH = 5.0  # a little more than the gap that it closes
 LOCKS = [
     Lock("Pasture", (18, 16), 0, "KillSheep"),
     Lock("Quarry", (18, -3.6), 0, "PickStone"),
-    Lock("Coop", (27.9, 5), 90, "CaptureChicken"),
+    Lock("Coop", (27.9, 5), 68, "CaptureChicken"),
     Lock("Warren", (34, 11.8), 0, "CaptureRabbit"),
     Lock("North", (18, 29.2), 0, "EggDelivered"),
-    Lock("East", (41, 5), 90, "EggDelivered"),
-    Lock("West", (-6.5, 0), 90, "EggDelivered"),
+    Lock("East", (41.2, 5), 68, "EggDelivered"),
+    Lock("West", (-6.5, 0), 112, "EggDelivered"),
 ]
 
 
@@ -335,10 +340,10 @@ class Shortcut(NamedTuple):
 
 
 SHORTCUT_HEIGHT = 8.0  # clears everything on the way
-CAMP_LANDING = (21.5, 0.8)
+CAMP_LANDING = (20, 2.6)
 SHORTCUTS = [
-    Shortcut("DesertHome", _in("goblin camp", -3.9, 1.8), CAMP_LANDING),
-    Shortcut("GraveyardHome", _in("ossuary", 3.9, 1.8), CAMP_LANDING),
+    Shortcut("DesertHome", _in("lookout"), CAMP_LANDING),
+    Shortcut("GraveyardHome", _in("headland"), CAMP_LANDING),
     Shortcut("SnowfieldHome", _in("pass", -3.2, 0.8), CAMP_LANDING),
     Shortcut("InfernoHome", _in("last camp", -2.9, -2.6), CAMP_LANDING),
     Shortcut("SnowfieldCrossing", _in("outpost", 3, -2.9), _in("pass", 0, 2)),
@@ -374,10 +379,10 @@ def _distance_to_trails(point):
 
 
 def _rim_harvestables(name, clearing):
-    """Fills the rim from the north, where a tree hides nobody, leaving the trails and fixtures clear."""
+    """Leaves the trails and fixtures clear."""
     kinds = ["Tree"] * clearing.trees + ["Rock"] * clearing.rocks
     taken, placed, reach = fixtures(), [], clearing.radius - 1.3
-    for bearing in sorted(range(-175, 180, 5), key=abs):
+    for bearing in (clearing.bearing + turn for turn in sorted(range(-175, 180, 5), key=abs)):
         at = _in(name, reach * math.sin(math.radians(bearing)), reach * math.cos(math.radians(bearing)))
         if len(placed) < len(kinds) and _distance_to_trails(at) > 2.2 and all(math.dist(at, p) > r + 1 for p, r in taken):
             placed.append(Harvestable(kinds[len(placed)], at, name))
@@ -385,7 +390,7 @@ def _rim_harvestables(name, clearing):
     return placed
 
 
-_FIRST_TREES = [(-1.9, 3.0), (0.1, 4.6), (2.5, 5.7), (4.8, 4.6), (-2.0, 5.3)]
+_FIRST_TREES = [(-1.7, 2.6), (0.2, 4.0), (4.0, 5.4), (5.4, 3.6), (-2.0, 5.2)]
 _CAMP_TREES = [(11.3, 5.0), (11.2, 7.4), (13.0, -0.3)]
 HARVESTABLES = ([Harvestable("Tree", at, "glade") for at in _FIRST_TREES]
                 + [Harvestable("Tree", at, "camp") for at in _CAMP_TREES]
