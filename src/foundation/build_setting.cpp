@@ -28,13 +28,16 @@ const BuildSetting* BuildSetting::singleton() {
     if (_instance) {
         return _instance.get();
     }
-    _instance = Resources::Load<BuildSetting>(Application::IsDevelopment() ? "Halvora/BuildSetting_Dev"
-                                                                           : "Halvora/BuildSetting");
+    _instance = Load(Application::IsDevelopment());
     if (_instance) {
         TakeFromEnvironment(SLACK_TOKEN_VARIABLE, _instance->_slackToken);
         TakeFromEnvironment(ADJUST_SECRET_VARIABLE, _instance->_adjust_secret);
     }
     return _instance.get();
+}
+
+Asset<BuildSetting> BuildSetting::Load(bool development) {
+    return Resources::Load<BuildSetting>(development ? "Halvora/BuildSetting_Dev" : "Halvora/BuildSetting");
 }
 
 const BuildSetting& BuildSetting::Values() {

@@ -23,6 +23,8 @@ public:
 
     // Null while the asset is missing.
     static const BuildSetting* singleton();
+    // Either asset, whichever build this is; null, with an error line, when it is missing.
+    static Asset<BuildSetting> Load(bool development);
 
     static bool IS_DEV() { return Values()._dev; }
     // Never loads the asset: false until something else has.

@@ -16,8 +16,8 @@ struct NamedCheck {
 
 // Tables come first, so that a component's Validate can look up the rows it names.
 constexpr NamedCheck CHECKS[] = {
-    {"tables", LoadTables},          {"pictures", CheckPictures},   {"models", CheckModels}, {"sounds", CheckSounds},
-    {"animations", CheckAnimations}, {"templates", CheckTemplates}, {"scenes", CheckScenes},
+    {"tables", LoadTables},  {"settings", CheckSettings},     {"pictures", CheckPictures},   {"models", CheckModels},
+    {"sounds", CheckSounds}, {"animations", CheckAnimations}, {"templates", CheckTemplates}, {"scenes", CheckScenes},
 };
 
 } // namespace

@@ -1,13 +1,68 @@
 #include "check/table_checks.h"
 
+#include "common/so_config_data.h"
 #include "engine/core/log.h"
+#include "foundation/build_setting.h"
 #include "statics/data_base.h"
 #include "statics/helper.h"
+#include "statics/tables.h"
 
 namespace Check {
 
 using namespace Halvora::Statics;
 using Engine::Log;
+using Halvora::Util::CollectionExtensions;
+using Halvora::Util::JsonNode;
+
+namespace {
+
+// The game reads any cell without complaint: a number that does not parse is 0, and the text "0" is true.
+template <class Field>
+bool Fits(const JsonNode& cell) {
+    if constexpr (std::is_arithmetic_v<Field>)
+        return cell.Text().empty() || CollectionExtensions::TryParse<Field>(cell.Text()).has_value();
+    else
+        return true;
+}
+
+template <class Row>
+void CheckCells(const Row& columns, const JsonNode& row, size_t number) {
+    for (const std::string& name : row.Keys()) {
+        const char* problem = "no such column";
+        Engine::ForEachField(columns, [&]<class Field>(std::string_view column, const Field&) {
+            if (column == name)
+                problem = Fits<Field>(row[name]) ? nullptr : "not a value of the column's type";
+        });
+        if (problem)
+            Log::Error("[Check] {}, row {}, {}: {}", Row::TABLE_NAME, number, name, problem);
+    }
+}
+
+template <class Row>
+void CheckRows(const Row& columns) {
+    std::string text;
+    Helper::LoadData(Row::TABLE_NAME, Helper::staticVersionSet()[Row::TABLE_NAME].AsInt(), text);
+    const JsonNode table = JsonNode::Parse(text).value_or(JsonNode());
+    if (table.Children().size() < 2)
+        return;
+
+    for (size_t number = 1; number < table.Children().size(); ++number)
+        CheckCells(columns, table.Children()[number], number);
+
+    const size_t rowCount = table.Children().size() - 1;
+    const JsonNode& header = table.Children().front();
+    if (header.HasKey("id") && DataBase::GetIds<Row>().size() != rowCount)
+        Log::Error("[Check] {}: an id is missing or repeated", Row::TABLE_NAME);
+    if (header.HasKey("key") && DataBase::GetKeys<Row>().size() != rowCount)
+        Log::Error("[Check] {}: a key is missing or repeated", Row::TABLE_NAME);
+
+    if constexpr (requires { Row::NAMED_KEYS; })
+        for (const char* key : Row::NAMED_KEYS)
+            if (!DataBase::ContainsKey<Row>(key))
+                Log::Error("[Check] {}: there is no row \"{}\"", Row::TABLE_NAME, key);
+}
+
+} // namespace
 
 int LoadTables() {
     Helper::Init(std::make_unique<Parser>());
@@ -26,7 +81,15 @@ int LoadTables() {
         else if (std::string text; !Helper::LoadData(name, version, text))
             Log::Error("[Check] text/statics/{}_{}: no such file", name, version);
     }
+    boost::mp11::mp_for_each<Tables>([](const auto& columns) { CheckRows(columns); });
     return static_cast<int>(names.size());
+}
+
+int CheckSettings() {
+    using Halvora::BuildTools::BuildSetting;
+    const auto loaded = {BuildSetting::Load(false) != nullptr, BuildSetting::Load(true) != nullptr,
+                         Tavrel::SO_ConfigData::Load() != nullptr};
+    return static_cast<int>(loaded.size());
 }
 
 } // namespace Check
