@@ -101,7 +101,7 @@ def _save_chunks(scenery):
         name = f"Chunk_{column}_{row}"
         save_model(f"Models/Terrain/{name}", scenery.keep((squares == (column, row)).all(axis=1)))
         children.append({"name": name, "components": {"MeshRenderer": {"model": f"Models/Terrain/{name}"}}})
-    children.append({"name": "Walkable", "components": {"NavSurface": {"model": "Models/Terrain/Walkable"}}})
+    children.append({"name": "Walkable", "components": {"NavSurface": {"_model": "Models/Terrain/Walkable"}}})
     lines = ",\n".join("    " + json.dumps(child) for child in children)
     asset_file("World/Scenery.template.json").write_text(
         f'{{\n  "name": "Scenery",\n  "children": [\n{lines}\n  ]\n}}\n'
