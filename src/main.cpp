@@ -1,6 +1,5 @@
 #include "app/command_line.h"
 #include "engine/platform/culture.h"
-#include "engine/scene/scene.h"
 
 int main(int argc, char** argv) {
     using namespace Engine;
@@ -14,7 +13,7 @@ int main(int argc, char** argv) {
         Application::QuitOnSignals();
         Culture::AdoptDevice();
         Runtime runtime(commandLine.Options());
-        Scene::Load(0);
+        runtime.LoadFirstScene();
         runtime.Run();
         return EXIT_SUCCESS;
     });

@@ -87,6 +87,13 @@ void Runtime::OpenSound() {
         Log::Warning("[Audio] there is no sound device: running silent");
 }
 
+void Runtime::LoadFirstScene() {
+    Scene::Load(0);
+    EndFrame();
+    if (Scene::ActiveIndex() != 0)
+        throw StartupError("the first scene cannot be loaded");
+}
+
 void Runtime::Run() {
     FramePacer pacer;
     while (!Application::IsQuitRequested()) {

@@ -43,6 +43,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
+    // Loads scene 0 at once. Throws StartupError when it cannot be loaded.
+    void LoadFirstScene();
     // Runs frames in real time in the window until a quit is asked for. Minimising pauses.
     void Run();
 

@@ -24,9 +24,16 @@ TEST(Drive, BootsWithoutAnErrorAndDraws) {
     game.Do("boot");
     game.Do("shot " + (data.Path() / "a shot.png").string());
     EXPECT_THAT(data.Read("a shot.png"), testing::StartsWith("\x89PNG"));
-    EXPECT_EQ(game.Do("bench 0.1 idle")["frames"], 6);
     EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
     EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST(Drive, BenchSeesWhatTheStartUpDoes) {
+    const TemporaryFolder data;
+    const nlohmann::json figures = DrivenGame(data).Do("bench 0.2 idle");
+    EXPECT_EQ(figures["frames"], 12);
+    for (const char* figure : {"sim_allocations_per_frame", "save_ms_max", "draw_calls_max", "triangles_max"})
+        EXPECT_GT(figures[figure], 0) << figure;
 }
 
 TEST(Drive, TheSameSeedGivesTheSameGameDrawnOrNot) {

@@ -16,8 +16,7 @@ constexpr double BOOT_LIMIT_SECONDS = 60;
 }
 
 Driver::Driver(const RuntimeOptions& options) : _runtime(options), _chance(~options.seed.value_or(0)) {
-    Scene::Load(0);
-    _runtime.EndFrame();
+    _runtime.LoadFirstScene();
 }
 
 void Driver::Frame() {
