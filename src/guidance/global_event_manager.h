@@ -24,7 +24,9 @@ public:
 class EventParam_Basic final : public IEventParam {
 public:
     EventParam_Basic(E_GlobalEventType eventType, int eventParam, int curIncreasedCount, int accumulatedCount)
-        : _eventType(eventType), _eventParam(eventParam), _lastIncreasedCount(curIncreasedCount),
+        : _eventType(eventType),
+          _eventParam(eventParam),
+          _lastIncreasedCount(curIncreasedCount),
           _accumulatedCount(accumulatedCount) {}
 
     E_GlobalEventType GlobalEventTypeEnum() const override { return _eventType; }

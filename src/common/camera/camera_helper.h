@@ -29,8 +29,8 @@ public:
     static void SetCamera_MovingPlayer();
     static void SetCamera_StopPlayer();
     static void SetCamera_ShopNegotiating();
-    // Returns to the hero `durationTime` seconds after arriving, or never when that is not positive. The callback runs on
-    // arrival, or when the visit is cut short.
+    // Returns to the hero `durationTime` seconds after arriving, or never when that is not positive. The callback runs
+    // on arrival, or when the visit is cut short.
     static void FocusCamera(Transform* targetTF, float durationTime = -1, std::function<void()> doneCallback = {});
 
 private:

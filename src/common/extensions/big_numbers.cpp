@@ -55,7 +55,8 @@ BigInteger ToBigInt(std::string_view self) {
     for (const char letter : unit)
         units = units * LETTERS + UNIT_LETTERS.find(letter) + 1;
 
-    const std::optional<BigInteger> value = unit.size() <= 2 ? ShiftPoint(number, units * DIGITS_PER_UNIT) : std::nullopt;
+    const std::optional<BigInteger> value =
+        unit.size() <= 2 ? ShiftPoint(number, units * DIGITS_PER_UNIT) : std::nullopt;
     if (!value)
         Log::Error("[Exrensions.ToBigInt] \"{}\" is not an amount", self);
     return value.value_or(0);

@@ -13,7 +13,8 @@ inline constexpr std::string_view OverDigit = "??";
 
 // Empty for a negative index, OverDigit past "ZZ".
 std::string GetDigitUnit(int index);
-// Keeps three digits and cuts the rest off. A value below `converHuddle`, which counts as at least 1000, is written whole.
+// Keeps three digits and cuts the rest off. A value below `converHuddle`, which counts as at least 1000, is written
+// whole.
 std::string ToDigitString(const Halvora::BigInteger& self, int converHuddle = 1000);
 // A text that is no such amount is logged and gives 0.
 Halvora::BigInteger ToBigInt(std::string_view self);

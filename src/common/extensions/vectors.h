@@ -75,7 +75,8 @@ inline bool MagnitudeIsBetweenThan(Vec3 a, float r1, float r2) {
 }
 
 inline bool Approximately(Vec3 a, Vec3 b) {
-    const Vec3 tolerance = glm::max(1e-6F * glm::max(glm::abs(a), glm::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+    const Vec3 tolerance =
+        glm::max(1e-6F * glm::max(glm::abs(a), glm::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
     return glm::all(glm::lessThan(glm::abs(a - b), tolerance));
 }
 

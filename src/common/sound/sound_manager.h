@@ -15,8 +15,8 @@ class AudioClip;
 
 namespace Tavrel::Sound {
 
-// Plays the game's sound effects by name. A clip does not start again while its repeat window is open, so a burst of hits
-// in one moment sounds once. `multipleSfxLimitSec` is that window: -1 for the default, 0 for none.
+// Plays the game's sound effects by name. A clip does not start again while its repeat window is open, so a burst of
+// hits in one moment sounds once. `multipleSfxLimitSec` is that window: -1 for the default, 0 for none.
 class SoundManager final : public ManagerBase<SoundManager> {
 public:
     static constexpr std::string_view _C_SFX_PATH = "Sound/SFX/";
@@ -26,8 +26,10 @@ public:
     static constexpr float DEFAULT_WINDOW = -1;
 
     // An unknown name plays nothing.
-    static void PlaySfx(std::string_view soundHref, float volume = 1, float pitch = 1, float multipleSfxLimitSec = DEFAULT_WINDOW);
-    static void PlaySfx(const Asset<AudioClip>& clip, float volume = 1, float pitch = 1, float multipleSfxLimitSec = DEFAULT_WINDOW);
+    static void PlaySfx(std::string_view soundHref, float volume = 1, float pitch = 1,
+                        float multipleSfxLimitSec = DEFAULT_WINDOW);
+    static void PlaySfx(const Asset<AudioClip>& clip, float volume = 1, float pitch = 1,
+                        float multipleSfxLimitSec = DEFAULT_WINDOW);
 
     // Plays one of a list of names or clips.
     template <class Sounds = std::initializer_list<std::string_view>>

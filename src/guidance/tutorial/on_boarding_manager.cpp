@@ -10,10 +10,8 @@ using enum E_TutoProgress;
 
 // The steps that last only while the ability popup is open, each with the step that closing it returns to.
 constexpr std::pair<E_TutoProgress, E_TutoProgress> POPUP_STEPS[] = {
-    {UpgradeMonsterBall_Button, UpgradeMonsterBall},
-    {UpgradePower_1_Button, UpgradePower_1},
-    {UpgradeCargo_1_Button, UpgradeCargo_1},
-    {UpgradeWeaponTech_1_Button, UpgradeWeaponTech_1},
+    {UpgradeMonsterBall_Button, UpgradeMonsterBall}, {UpgradePower_1_Button, UpgradePower_1},
+    {UpgradeCargo_1_Button, UpgradeCargo_1},         {UpgradeWeaponTech_1_Button, UpgradeWeaponTech_1},
     {UpgradeHealth_1_Button, UpgradeHealth_1},
 };
 
@@ -27,7 +25,8 @@ void OnBoardingManager::SetTutoProgress(E_TutoProgress step) {
 }
 
 void OnBoardingManager::SetOnBoardingStep(E_TutoProgress step) {
-    Log::Info("[Halvora.OnBoardingHelper.SetOnBoardingStep] step: {0},  BeforeStep: {1}", EnumName(step), EnumName(CurrentStep()));
+    Log::Info("[Halvora.OnBoardingHelper.SetOnBoardingStep] step: {0},  BeforeStep: {1}", EnumName(step),
+              EnumName(CurrentStep()));
     SetTutoProgress(step);
     ReserveSave();
 }
