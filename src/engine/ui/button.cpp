@@ -4,7 +4,7 @@
 #include "engine/scene/define_component.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/enabled_component.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
 
 namespace Engine {
 namespace {
@@ -16,10 +16,17 @@ constexpr float SPRING_SWINGS = 1.5F;
 
 } // namespace
 
-DEFINE_COMPONENT(Button, _onClick, _interactable, _bounce)
+DEFINE_COMPONENT(Button, _onClick, _interactable, _bounce, _inertSprite)
 
 void Button::OnEnable() {
     RectTransform::Of(GetGameObject());
+    SetInteractable(_interactable);
+}
+
+void Button::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    if (auto* image = GetComponent<Image>())
+        image->SetOverrideSprite(interactable ? nullptr : _inertSprite);
 }
 
 bool Button::AcceptsInput() const {

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+struct Sprite;
+
 // Makes its rectangle clickable. A click makes the calls that data wired to "_onClick" and then raises OnClick. It
 // sinks while held, springs back when let go and is dimmed while not interactable; all three only change how its branch
 // is drawn, so they never fight an animation of its scale.
@@ -18,7 +20,7 @@ public:
     Event<>& OnClick() { return _clicked; }
 
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable);
     // It is interactable, and so is every canvas group above it.
     bool AcceptsInput() const;
     float BounceScale() const;
@@ -39,6 +41,8 @@ private:
     MethodCalls _onClick;
     bool _interactable = true;
     bool _bounce = true;
+    // What the image on its own object shows while it is not interactable.
+    Asset<Sprite> _inertSprite;
 
     Event<> _clicked;
     bool _isHeld = false;

@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr Color INERT_BUTTON_TINT{0.62F, 0.62F, 0.66F};
+constexpr Color INERT_BUTTON_TINT{0.84F, 0.84F, 0.87F};
 // A world canvas whose origin is this far off the screen, in screens, is not drawn.
 constexpr float CULLING_MARGIN = 0.5F;
 

@@ -29,10 +29,11 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect) {
     if (rect.size.x <= 0 || rect.size.y <= 0)
         return;
 
+    const Sprite* sprite = ShownSprite();
     Rect area = rect;
-    if (_preserveAspect && _sprite) {
-        const Vec2 scales = rect.size / _sprite->Size();
-        area = Align(_sprite->Size() * std::min(scales.x, scales.y), rect, Vec2(0.5F));
+    if (_preserveAspect && sprite) {
+        const Vec2 scales = rect.size / sprite->Size();
+        area = Align(sprite->Size() * std::min(scales.x, scales.y), rect, Vec2(0.5F));
     }
 
     if (_type != Type::Filled || FillAmount() == 1)
@@ -45,28 +46,30 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect) {
 
 // Borders that do not fit shrink together, so that round corners stay round.
 Vec4 Image::Borders(Vec2 size) const {
-    if (!_sprite || _type == Type::Simple)
+    const Sprite* sprite = ShownSprite();
+    if (!sprite || _type == Type::Simple)
         return Vec4(0);
-    const SpriteBorder& border = _sprite->border;
+    const SpriteBorder& border = sprite->border;
     const Vec4 borders =
-        Vec4(border.left, border.bottom, border.right, border.top) * _borderScale / _sprite->pixelsPerUnit;
+        Vec4(border.left, border.bottom, border.right, border.top) * _borderScale / sprite->pixelsPerUnit;
     const Vec2 needed = glm::max(Vec2(borders.x + borders.z, borders.y + borders.w), size);
     return borders * std::min(size.x / needed.x, size.y / needed.y);
 }
 
 void Image::AddPicture(UiMesh& mesh, const Rect& rect, Vec4 borders) const {
+    const Sprite* sprite = ShownSprite();
     Vec2 innerUvMin{0};
     Vec2 innerUvMax{1};
     if (borders != Vec4(0)) {
-        const SpriteBorder& border = _sprite->border;
-        innerUvMin = Vec2(border.left, border.bottom) / _sprite->texture->Size();
-        innerUvMax -= Vec2(border.right, border.top) / _sprite->texture->Size();
+        const SpriteBorder& border = sprite->border;
+        innerUvMin = Vec2(border.left, border.bottom) / sprite->texture->Size();
+        innerUvMax -= Vec2(border.right, border.top) / sprite->texture->Size();
     }
     const Rect inner = Inset(rect, borders);
     const Vec2 stops[] = {rect.min, inner.min, rect.Max() - Vec2(borders.z, borders.w), rect.Max()};
     const Vec2 uvs[] = {Vec2(0), innerUvMin, innerUvMax, Vec2(1)};
 
-    mesh.SetTexture(_sprite ? _sprite->texture.get() : nullptr);
+    mesh.SetTexture(sprite ? sprite->texture.get() : nullptr);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             if (stops[x].x < stops[x + 1].x && stops[y].y < stops[y + 1].y)

@@ -22,6 +22,8 @@ public:
 
     const Asset<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(const Asset<Sprite>& sprite) { Change(_sprite, sprite); }
+    // Drawn in place of the sprite for as long as it is not null.
+    void SetOverrideSprite(const Asset<Sprite>& sprite) { Change(_overrideSprite, sprite); }
     Type GetType() const { return _type; }
     void SetType(Type type) { Change(_type, type); }
     float FillAmount() const { return Clamp01(_fillAmount); }
@@ -35,6 +37,7 @@ protected:
     void PopulateMesh(UiMesh& mesh, const Rect& rect) override;
 
 private:
+    const Sprite* ShownSprite() const { return _overrideSprite ? _overrideSprite.get() : _sprite.get(); }
     Vec4 Borders(Vec2 size) const;
     void AddPicture(UiMesh& mesh, const Rect& rect, Vec4 borders) const;
     void AddStraightFill(UiMesh& mesh, const Rect& rect) const;
@@ -47,6 +50,8 @@ private:
     float _borderScale = 1;
     FillFrom _fillFrom = FillFrom::Left;
     float _fillAmount = 1;
+
+    Asset<Sprite> _overrideSprite;
 };
 
 } // namespace Engine
