@@ -67,7 +67,7 @@ TEST(UiFont, AnOutlineSurroundsItsGlyphEvenly) {
 
 TEST_F(UiText, WrapsAtSpacesAndShrinksToStayInside) {
     Show(
-        R"({"name": "Wrapped", "components": {"RectTransform": {"_size": [110, 200]}, "Text": {"_text": "wood wood\n\nrock rock rock", "_wrap": true}}},
+        R"({"name": "Wrapped", "components": {"RectTransform": {"_size": [130, 200]}, "Text": {"_text": "wood wood\n\nrock rock rock", "_wrap": true}}},
             {"name": "Tight", "components": {"RectTransform": {"_size": [80, 200]}, "Text": {"_text": "Legendary", "_wrap": true}}})");
     const TextLayout& wrapped = Get<Text>("Wrapped").Layout();
     EXPECT_EQ(wrapped.Lines().size(), 4U);
