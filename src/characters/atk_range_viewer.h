@@ -31,7 +31,7 @@ public:
 private:
     void StartFade(float targetAlpha);
     Routine Co_Fade(float targetAlpha);
-    void SetAlpha(float alpha);
+    bool HasCircle() const { return _go_Range && _rangeSprite; }
 
     Ref<GameObject> _go_Range;
     Ref<SpriteRenderer> _rangeSprite;

@@ -44,6 +44,7 @@ public:
     static constexpr float MOVE_STOP_DISTANCE = 0.2F; // squared
     static constexpr float TICK_BURINING_DAMAGE = 0.2F;
     static constexpr float STRIKE_REACH = 0.8F;
+    static constexpr float MOVE_FADE_SECONDS = 0.02F;
 
     static constexpr int ANIM_LAYER_MOVE = 0;
     static constexpr int ANIM_LAYER_IDLEPOSE = 1;
@@ -260,6 +261,8 @@ protected:
 private:
     void InitParts();
     void InitTimers();
+    void FollowTimeScale();
+    void IgnoreTimeScale();
     void RegistIdentifier();
     void UnRegistIdentifier();
     Engine::Animator* RequireAnimator() const;

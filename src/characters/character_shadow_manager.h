@@ -4,6 +4,8 @@
 #include "foundation/behaviour_base.h"
 #include "statics/enums/unit_enums.h"
 
+#include <optional>
+
 namespace Tavrel::ArcadeWorld::ForCharacter {
 
 // Keeps a blob shadow on the ground under a unit, and the partner ring under an ally.
@@ -37,6 +39,7 @@ private:
     Ref<Transform> _tf_partnerRing_L;
     Ref<GameObject> _shadow;
     LayerMask _ground;
+    std::optional<Vec3> _lastHostPosition;
     bool _isInit = false;
 };
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "characters/unit_fwd.h"
-#include "common/manager_base.h"
-#include "engine/core/asset.h"
+#include "common/record_manager.h"
 #include "engine/core/event.h"
 #include "engine/scene/transform.h"
-#include "foundation/ordered_map.h"
-#include "save_data/status/enemy_spawner_status.h"
+#include "save_data/records/save_data_world.h"
 
 #include <map>
 #include <memory>
@@ -24,9 +22,6 @@ struct SO_ConfigData;
 namespace Tavrel::ForSkill {
 class BattleFieldSkillAimingView;
 }
-namespace Tavrel::SaveData {
-class SaveData_World;
-}
 namespace Tavrel::UI {
 class MainUI;
 }
@@ -37,7 +32,7 @@ class World;
 
 // What the whole game needs to reach of the world (the hero, the camera, the HUD, the anchor points, the tuning asset),
 // the world's save record, and the registry of spawn groups. The pointers are null until the stage is loaded.
-class WorldManager final : public ManagerBase<WorldManager> {
+class WorldManager final : public RecordManager<WorldManager, SaveData_World> {
 public:
     using SpawnerStatusList = Halvora::Util::OrderedMap<int, std::shared_ptr<EnemySpawnerStatus>>;
 
@@ -105,10 +100,8 @@ private:
     bool OnInit() override;
     void OnRelease() override;
 
-    static SaveData::SaveData_World* Record();
-    static SaveData::SaveData_World* RecordWithPlayerPosition();
+    static void HandOutPlayer();
 
-    static inline SaveData::SaveData_World* _saveData = nullptr;
     static inline std::map<int, Ref<EnemySpawnGroup>> _enemySpawnerGroupList;
 
     static inline Ref<Tavrel::Player> _player;

@@ -61,6 +61,7 @@ protected:
 
 private:
     Vec2 PointerInViewport() const;
+    void MoveKnob(Vec2 offset);
     void ReturnToRest();
 
     bool _interactable = false;

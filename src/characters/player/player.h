@@ -145,6 +145,8 @@ private:
     void InitCompanions();
     void Subscribe();
     void BeginNewGame();
+    void RenewContacts();
+    static void GatherAllies();
     void ChangeAbilityLevelTask(E_AbilityType type, int level);
     void ChangeLevel(int levelValue);
     void ShowHpBar();
