@@ -13,7 +13,6 @@ struct Bounds {
     glm::vec3 min{std::numeric_limits<float>::max()};
     glm::vec3 max{std::numeric_limits<float>::lowest()};
 
-    bool IsEmpty() const { return min.x > max.x; }
     glm::vec3 Center() const { return (min + max) * 0.5f; }
     glm::vec3 Extents() const { return (max - min) * 0.5f; }
 

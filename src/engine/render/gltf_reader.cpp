@@ -16,9 +16,13 @@ namespace {
 constexpr glm::vec4 MIRROR_POINT{-1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 MIRROR_ROTATION{1.0f, -1.0f, -1.0f, 1.0f};
 
+[[noreturn]] void Reject(std::string_view field, std::string_view fault) {
+    throw std::runtime_error(fmt::format("{} {}", field, fault));
+}
+
 void Require(bool holds, std::string_view field, std::string_view fault) {
     if (!holds)
-        throw std::runtime_error(fmt::format("{} {}", field, fault));
+        Reject(field, fault);
 }
 
 template <class T>
@@ -233,12 +237,14 @@ private:
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
         const glm::vec4 tint = MaterialColor(primitive.material);
 
+        const std::size_t first = _model.vertices.size();
+        _model.vertices.resize(first + positions.Count());
         for (std::size_t i = 0; i < positions.Count(); ++i) {
-            ModelVertex& vertex = _model.vertices.emplace_back();
+            ModelVertex& vertex = _model.vertices[first + i];
             vertex.position = placement * (positions.Vector(i) * MIRROR_POINT);
             if (normals)
-                vertex.normal = NormalOrUp(normalMatrix * glm::vec3(normals->Vector(i) * MIRROR_POINT));
-            vertex.color = colors ? colors->Vector(i) * tint : tint;
+                vertex.SetNormal(normalMatrix * glm::vec3(normals->Vector(i) * MIRROR_POINT));
+            vertex.SetColor(colors ? colors->Vector(i) * tint : tint);
             vertex.bones = {bone, bone};
             _model.bounds.Include(vertex.position);
         }
@@ -252,6 +258,7 @@ private:
         const std::size_t count = indices ? indices->Count() : vertexCount;
         Require(count % 3 == 0, "indices", "do not make whole triangles");
 
+        _model.indices.reserve(_model.indices.size() + count);
         // Mirroring turns triangles inside out, so two corners change places.
         const std::array<std::size_t, 3> corners = {0, mirroredNode ? 1u : 2u, mirroredNode ? 2u : 1u};
         for (std::size_t triangle = 0; triangle < count; triangle += 3) {
@@ -278,7 +285,7 @@ private:
             for (int slot = 0; slot < 2; ++slot)
                 vertices[i].bones[slot] = static_cast<std::uint8_t>(At(skinBones, joint[order[slot]], "JOINTS_0"));
             const float total = weight[order[0]] + weight[order[1]];
-            vertices[i].secondWeight = total > 0.0f ? weight[order[1]] / total : 0.0f;
+            vertices[i].secondWeight = total > 0.0f ? std::lround(weight[order[1]] / total * 255.0f) : 0;
         }
     }
 

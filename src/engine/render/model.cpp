@@ -9,6 +9,17 @@
 
 namespace Engine {
 
+void ModelVertex::SetNormal(glm::vec3 direction) {
+    const float length = glm::length(direction);
+    if (length > 0.0f && std::isfinite(length))
+        normal = glm::vec4(direction * (127.0f / length), 0.0f);
+}
+
+void ModelVertex::SetColor(glm::vec4 linear) {
+    const glm::vec4 bounded = glm::clamp(linear, 0.0f, 1.0f);
+    color = glm::vec4(glm::sqrt(glm::vec3(bounded)), bounded.a) * 255.0f + 0.5f;
+}
+
 glm::mat4 JointPose::Matrix() const {
     return ComposeMatrix(position, rotation, scale);
 }

@@ -4,6 +4,8 @@
 #include "engine/render/bounds.h"
 #include "engine/render/content_id.h"
 
+#include <glm/ext/vector_int4_sized.hpp>
+#include <glm/ext/vector_uint4_sized.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <array>
@@ -15,12 +17,18 @@
 
 namespace Engine {
 
+// Packed as the device reads it, because the world has half a million of them.
 struct ModelVertex {
     glm::vec3 position{0.0f};
-    glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    glm::vec4 color{1.0f};               // linear; alpha 1 is lit by the scene, alpha 0 glows by itself
+    glm::i8vec4 normal{0, 127, 0, 0};
+    glm::u8vec4 color{255};              // the square root of the linear colour, which keeps dark tones apart
     std::array<std::uint8_t, 2> bones{}; // into Model::bones
-    float secondWeight = 0.0f;           // the first bone has the rest
+    std::uint8_t secondWeight = 0;       // out of 255; the first bone has the rest
+
+    // A direction of any length.
+    void SetNormal(glm::vec3 direction);
+    // Alpha 1 is lit by the scene, alpha 0 glows by itself.
+    void SetColor(glm::vec4 linear);
 };
 
 // Where a joint is in its parent's space.

@@ -36,8 +36,8 @@ public:
 
 // How drained land looks.
 struct DrainedLook {
-    Color drainedTint{0.56f, 0.52f, 0.72f, 0.2f}; // alpha is how much of its own colour the land keeps
-    Color edgeColor{0.5f, 0.42f, 0.16f};
+    Color drainedTint{0.64f, 0.59f, 0.8f, 0.2f}; // alpha is how much of its own colour the land keeps
+    Color edgeColor{0.3f, 0.22f, 0.28f};
 };
 
 // Tells the renderer which masks to follow. Their places and radii are read afresh for every frame.

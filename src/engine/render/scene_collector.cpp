@@ -14,9 +14,9 @@ namespace Engine {
 namespace {
 
 constexpr int BLOB_SIDE = 32;
-constexpr float BLOB_CORE = 0.45f;
+constexpr float BLOB_CORE = 0.62f;
 // A prop's shadow slides away from the key light by this share of its radius.
-constexpr float SHADOW_SLIDE = 0.4f;
+constexpr float SHADOW_SLIDE = 0.5f;
 constexpr float MIN_CIRCLE_EDGE = 0.01f;
 
 Texture MakeBlob() {

@@ -15,7 +15,7 @@ struct Lighting {
     Color skyColor{0.69f, 0.73f, 0.8f};
     Color groundColor{0.56f, 0.54f, 0.62f};
     Color rimColor{0.75f, 0.75f, 0.78f};
-    Color shadowColor{0.07f, 0.1f, 0.24f, 0.4f}; // of the blobs under props
+    Color shadowColor{0.05f, 0.1f, 0.22f, 0.36f}; // of the blobs under props
 };
 
 // Lights the scene that it is in. A scene without one has the default Lighting.

@@ -1,7 +1,5 @@
 #include "engine/render/device/device_mesh.h"
 
-#include <glm/packing.hpp>
-
 #include <map>
 #include <tuple>
 
@@ -12,38 +10,22 @@ constexpr float MIN_PATCHED_WIDTH = 12.0f;
 constexpr float PATCH_WIDTH = 2.0f;
 constexpr float WELDS_PER_UNIT = 2000.0f;
 
-struct PackedVertex {
-    glm::vec3 position;
-    std::uint32_t normal;
-    std::uint32_t color; // the square root of the linear colour, which keeps dark tones apart in eight bits
-    std::array<std::uint8_t, 4> skin;
-};
-
-PackedVertex Packed(const ModelVertex& vertex) {
-    const glm::vec3 root = glm::sqrt(glm::max(glm::vec3(vertex.color), 0.0f));
-    const auto weight = static_cast<std::uint8_t>(vertex.secondWeight * 255.0f + 0.5f);
-    return {vertex.position,
-            glm::packSnorm4x8({vertex.normal, 0.0f}),
-            glm::packUnorm4x8({root, vertex.color.a}),
-            {vertex.bones[0], vertex.bones[1], weight, 0}};
-}
-
 Model Welded(const Model& model) {
     Model hull;
     std::map<std::tuple<int, int, int, int>, std::uint32_t> corners;
     std::vector<std::uint32_t> cornerOfVertex;
+    std::vector<glm::vec3> normalSums(model.vertices.size(), glm::vec3(0.0f));
     for (const ModelVertex& vertex : model.vertices) {
         const glm::ivec3 cell = glm::round(vertex.position * WELDS_PER_UNIT);
         const auto [corner, isNew] =
             corners.try_emplace({cell.x, cell.y, cell.z, vertex.bones[0]}, hull.vertices.size());
         if (isNew)
             hull.vertices.push_back(vertex);
-        else
-            hull.vertices[corner->second].normal += vertex.normal;
+        normalSums[corner->second] += glm::vec3(vertex.normal);
         cornerOfVertex.push_back(corner->second);
     }
-    for (ModelVertex& vertex : hull.vertices)
-        vertex.normal /= std::max(glm::length(vertex.normal), 1e-3f);
+    for (std::size_t i = 0; i < hull.vertices.size(); ++i)
+        hull.vertices[i].SetNormal(normalSums[i]);
     for (std::uint32_t index : model.indices)
         hull.indices.push_back(cornerOfVertex[index]);
     return hull;
@@ -68,15 +50,12 @@ bool DeviceMesh::HasPatches(const Model& model) {
 }
 
 void DeviceMesh::Store(std::span<const ModelVertex> vertices, std::span<const std::uint32_t> indices) {
-    std::vector<PackedVertex> packed(vertices.size());
-    std::ranges::transform(vertices, packed.begin(), Packed);
-
     Bind();
-    Upload(GL_ARRAY_BUFFER, _vertexBuffer, packed, GL_STATIC_DRAW);
-    SetAttribute<PackedVertex>(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
-    SetAttribute<PackedVertex>(1, 4, GL_BYTE, true, offsetof(PackedVertex, normal));
-    SetAttribute<PackedVertex>(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
-    SetAttribute<PackedVertex>(3, 4, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, skin));
+    Upload(GL_ARRAY_BUFFER, _vertexBuffer, vertices, GL_STATIC_DRAW);
+    SetAttribute<ModelVertex>(0, 3, GL_FLOAT, false, offsetof(ModelVertex, position));
+    SetAttribute<ModelVertex>(1, 4, GL_BYTE, true, offsetof(ModelVertex, normal));
+    SetAttribute<ModelVertex>(2, 4, GL_UNSIGNED_BYTE, true, offsetof(ModelVertex, color));
+    SetAttribute<ModelVertex>(3, 4, GL_UNSIGNED_BYTE, false, offsetof(ModelVertex, bones));
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, indices, GL_STATIC_DRAW);
     _indexCount = static_cast<int>(indices.size());
 }

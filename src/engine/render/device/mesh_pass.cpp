@@ -62,16 +62,16 @@ MeshPass::Item MeshPass::Classify(const MeshDraw& draw) {
 
 void MeshPass::DrawSolid() {
     glDisable(GL_BLEND);
-    DrawAll(_solid);
+    DrawAll(_solid, Skins::All);
 }
 
 void MeshPass::DrawSeeThrough() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawAll(_seeThrough);
+    DrawAll(_seeThrough, Skins::Nearest);
 }
 
-void MeshPass::DrawAll(std::span<const Item> items) {
+void MeshPass::DrawAll(std::span<const Item> items, Skins skins) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -79,6 +79,11 @@ void MeshPass::DrawAll(std::span<const Item> items) {
     while (!items.empty()) {
         const auto batch = items.first(BatchLength(items));
         UploadInstances(batch);
+        if (skins == Skins::Nearest) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            Submit(batch.front(), batch.size(), DeviceMesh::Form::Surface);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
         Submit(batch.front(), batch.size(), DeviceMesh::Form::Surface);
         if (batch.front().features & OUTLINE)
             Submit(batch.front(), batch.size(), DeviceMesh::Form::Hull);

@@ -27,6 +27,9 @@ public:
 private:
     enum Feature : unsigned { SKINNED = 1, OUTLINE = 2, DISSOLVE = 4, DRAINED = 8, FEATURE_COMBINATIONS = 16 };
 
+    // A see-through model lays its depth down first, so that the parts inside it do not show.
+    enum class Skins { All, Nearest };
+
     struct Item {
         const MeshDraw* draw = nullptr;
         unsigned features = 0;
@@ -38,7 +41,7 @@ private:
     static std::size_t BatchLength(std::span<const Item> items);
 
     const ShaderProgram& Program(unsigned features);
-    void DrawAll(std::span<const Item> items);
+    void DrawAll(std::span<const Item> items, Skins skins);
     void UploadInstances(std::span<const Item> batch);
     void Submit(const Item& first, std::size_t count, DeviceMesh::Form form);
 

@@ -89,10 +89,8 @@ void main() {
     grainAndCutoff = vec4(point * 5.0, emissionAndCutoff.w);
 #endif
 #ifdef DRAINED
-    float drain = 0.0;
-    for (int i = 0; i < 4; ++i)
-        drain = max(drain, (zones[i].z - distance(point.xz, zones[i].xy)) / zones[i].w);
-    groundAndDrain = vec3(point.xz, smoothstep(0.0, 1.0, drain) * (0.4 + 0.6 * color.a));
+    // What glows by itself keeps most of its colour.
+    groundAndDrain = vec3(point.xz, 0.4 + 0.6 * color.a);
 #endif
     gl_Position = viewProjection * vec4(point, 1.0);
 }
@@ -106,19 +104,24 @@ in vec4 grainAndCutoff;
 #endif
 #ifdef DRAINED
 in vec3 groundAndDrain;
+
+// How far outside the nearest of the circles this point is, in widths of its edge; negative inside.
+float Outside(vec4 circles[4]) {
+    float outside = 1.0;
+    for (int i = 0; i < 4; ++i)
+        outside = min(outside, (distance(groundAndDrain.xy, circles[i].xy) - circles[i].z) / circles[i].w);
+    return outside;
+}
 #endif
 
 void main() {
     result = shade;
 #ifdef DRAINED
-    // How far outside the nearest circle of light this is, in widths of its edge.
-    float outside = 1.0;
-    for (int i = 0; i < 4; ++i)
-        outside = min(outside, (distance(groundAndDrain.xy, lights[i].xy) - lights[i].z) / lights[i].w);
+    float drain = smoothstep(0.0, 1.0, -Outside(zones)) * groundAndDrain.z;
+    float outside = Outside(lights);
     vec3 drained = mix(vec3(dot(result.rgb, vec3(0.3, 0.55, 0.15))), result.rgb, drainedTint.a) * drainedTint.rgb;
     float glow = max(1.0 - abs(outside), 0.0);
-    result.rgb = mix(result.rgb, drained, groundAndDrain.z * clamp(outside, 0.0, 1.0)) +
-                 edgeColor.rgb * (glow * glow * groundAndDrain.z);
+    result.rgb = mix(result.rgb, drained, drain * clamp(outside, 0.0, 1.0)) + edgeColor.rgb * (glow * glow * drain);
 #endif
 #ifdef DISSOLVE
     vec3 waves = sin(grainAndCutoff.xyz + 1.7 * sin(grainAndCutoff.yzx * 1.3));
