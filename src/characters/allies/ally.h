@@ -1,0 +1,50 @@
+#pragma once
+
+#include "characters/allies/ally_owner.h"
+#include "characters/skill_unit.h"
+
+namespace Halvora::Statics {
+struct AllyData;
+}
+
+namespace Tavrel::ArcadeWorld::ForCharacter {
+
+// A captured monster in the field. It keeps to an anchor beside the hero, attacks what the hero attacks or else the
+// nearest wild monster, and runs back when it falls behind. Knocked out, it stays away until it is revived at home.
+class Ally final : public SkillUnit {
+    DECLARE_COMPONENT(Ally, SkillUnit)
+
+public:
+    static constexpr float PLAYER_FOLLOW_DISTANCE = 10;
+
+    // Also brings it to life.
+    void Init(const Halvora::Statics::AllyData* data, IAllyOwner* ownerPlayer);
+
+    Vec3 AnchorPos() const { return _anchorPos; }
+    void SetAnchorPos(Vec3 position) { _anchorPos = position; }
+    Quat AnchorQuaternion() const { return _anchorQuaternion; }
+    void SetAnchorQuaternion(Quat rotation) { _anchorQuaternion = rotation; }
+
+    void RefreshBattleTarget() override;
+    void Update() override;
+
+private:
+    void OnInit() override;
+    void OnRelease() override;
+    void OnAlive() override;
+    void OnDead() override { HideHpBar(); }
+    void OnDeadDisappear() override;
+    void _OnTerminateState() override;
+    void _OnDamaged(int amount, CharacterBase* attackerUnit, bool isCrit, bool isSubWeaponAttack) override;
+    void OnAdd_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) override { EnterBattleIfOpposed(); }
+    void OnRemove_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) override { LeaveBattleIfUnopposed(); }
+
+    bool IsLeftBehind() const;
+
+    const Halvora::Statics::AllyData* _data = nullptr;
+    Ref<IAllyOwner> _ownerPlayer;
+    Vec3 _anchorPos = VEC_ZERO;
+    Quat _anchorQuaternion = QUAT_IDENTITY;
+};
+
+} // namespace Tavrel::ArcadeWorld::ForCharacter

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "characters/hud/hud_owner.h"
+#include "common/time/game_timer.h"
+#include "engine/scene/component.h"
+#include "foundation/pool/pool_object.h"
+
+namespace Engine {
+class Text;
+}
+namespace Tavrel::Battle::UI {
+class HpBar;
+}
+
+namespace Tavrel::ArcadeWorld::CharacterHUD {
+
+// The HP bar and level text over a unit's head. While any of it shows, it follows its owner across the screen.
+class CharacterHUDBase : public Component, public Halvora::Util::IPoolObject {
+    DECLARE_COMPONENT(CharacterHUDBase, Component)
+
+public:
+    void Init();
+    // Everything hidden, and the damage gauge full.
+    void ResetProperties();
+    void SetOwner(IHUDOwner* owner);
+
+    virtual bool IsShow() const;
+    void SetVisible_LevelText(bool visible);
+    bool IsShowBurningIcon() const;
+    void SetIsShowBurningIcon(bool show);
+
+    // With an infinite time the bar stays.
+    void ShowHpBar(float remainHpRate, float turnOffTime);
+    void HideHpBar();
+    // With a time of 0 or less the text stays.
+    void ShowLvText(int level, float durationTime);
+    void HideLvText() { SetVisible_LevelText(false); }
+    void HideAll();
+
+    void OnGenerate() override { Init(); }
+    void OnGet() override;
+    void OnReturn() override { SetObjectActive(false); }
+    void LateUpdate() override;
+    void Validate() const override;
+
+protected:
+    virtual void _Update() {}
+    virtual void _ShowHPBar() {}
+    virtual void _HideHPBar() {}
+
+private:
+    Ref<Tavrel::Battle::UI::HpBar> _hpBar;
+    Ref<Text> _levelText;
+
+    Ref<IHUDOwner> _owner;
+    GameTimer _showlevelTextTimer;
+    bool _isInit = false;
+};
+
+} // namespace Tavrel::ArcadeWorld::CharacterHUD
+
+namespace Tavrel {
+using ArcadeWorld::CharacterHUD::CharacterHUDBase;
+} // namespace Tavrel
