@@ -1,0 +1,91 @@
+#include "battle/battle_manager.h"
+
+#include "battle/bullets/bullet.h"
+#include "battle/effects/effect.h"
+#include "characters/player/player.h"
+#include "common/pools/bullet_pool.h"
+#include "common/pools/effect_pool.h"
+#include "world/world.h"
+
+namespace Tavrel::ArcadeWorld::Battle {
+
+namespace {
+
+Effect* Started(Effect* effect, CharacterBase* hostUnit, Vec3 startPosOverride, Vec3 lookVector, float scaleOverride) {
+    if (effect)
+        effect->ResetEffect(hostUnit, startPosOverride, lookVector, scaleOverride);
+    return effect;
+}
+
+} // namespace
+
+bool BattleManager::OnInit() {
+    return true;
+}
+
+void BattleManager::OnRelease() {
+    _player = nullptr;
+    _enemies.clear();
+}
+
+void BattleManager::ResetBattle(Tavrel::Player* player, World* curWorld) {
+    _player = player;
+    _curWorld = curWorld;
+    _enemies.clear();
+}
+
+void BattleManager::RegistEnemy(CharacterBase& enemy) {
+    if (std::ranges::find(_enemies, Ref(&enemy)) != _enemies.end()) {
+        Log::Error("<color=green>BattleManager : 같은 enemy를  두번 Regist 하려 합니다! : {}",
+                   enemy.GetGameObject().Name());
+        return;
+    }
+    _enemies.emplace_back(&enemy);
+}
+
+void BattleManager::UnRegistEnemy(CharacterBase& enemy) {
+    if (std::erase(_enemies, Ref(&enemy)) == 0)
+        Log::Error("<color=green>BattleManager : Regist되지 않은 enemy를 UnRegist하려 합니다. : {}",
+                   enemy.GetGameObject().Name());
+}
+
+Bullet* BattleManager::CreateBullet(std::string_view key, CharacterBase* hostUnit, bool isCrit, Vec3 startPosOverride,
+                                    Vec3 lookVector) {
+    if (!hostUnit) {
+        Log::Error("[BattleManager.CreateBullet] Bullet은 HostUnit 없이 만들 수 없습니다. (HostUnit.StatSnapShot이 "
+                   "필요하기 때문))");
+        return nullptr;
+    }
+    return CreateBullet_WithOverrideData(key, nullptr, hostUnit->FinalStatSnapShot(), hostUnit, isCrit,
+                                         startPosOverride, lookVector);
+}
+
+Bullet* BattleManager::CreateBullet_WithOverrideData(std::string_view key,
+                                                     std::shared_ptr<const Halvora::Statics::BulletData> overrideData,
+                                                     const UnitStat& hostStatSnapshot, CharacterBase* hostUnit,
+                                                     bool isCrit, Vec3 startPosOverride, Vec3 lookVector) {
+    Bullet* bullet = BulletPool::Get_WithInit(key);
+    if (!bullet)
+        return nullptr;
+    bullet->SetOverrideDate(std::move(overrideData));
+    if (bullet->ResetAndFire(hostUnit, hostStatSnapshot, isCrit, startPosOverride, lookVector))
+        return bullet;
+    bullet->Release();
+    return nullptr;
+}
+
+Effect* BattleManager::CreateEffect(std::string_view key, Vec3 startPosOverride, Vec3 lookVector, float scaleOverride) {
+    return CreateEffect(key, nullptr, startPosOverride, lookVector, scaleOverride);
+}
+
+Effect* BattleManager::CreateEffect(std::string_view key, CharacterBase* hostUnit, Vec3 startPosOverride,
+                                    Vec3 lookVector, float scaleOverride) {
+    return Started(EffectPool::Get_WithInit(key), hostUnit, startPosOverride, lookVector, scaleOverride);
+}
+
+Effect* BattleManager::CreateEffect_FromResources(GameObject* origin, Vec3 startPosOverride, Vec3 lookVector,
+                                                  float scaleOverride) {
+    return Started(EffectPool::Get_FromResource(origin), nullptr, startPosOverride, lookVector, scaleOverride);
+}
+
+} // namespace Tavrel::ArcadeWorld::Battle
