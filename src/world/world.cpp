@@ -1,0 +1,41 @@
+#include "world/world.h"
+
+#include "battle/battle_manager.h"
+#include "common/time/time_manager.h"
+#include "engine/scene/define_component.h"
+#include "save_data/save_data_manager.h"
+#include "world/world_manager.h"
+
+namespace Tavrel::ArcadeWorld {
+
+namespace {
+
+void SaveEverything() {
+    WorldManager::SetSaveData_PlayerPosition();
+    SaveDataManager::SaveAll();
+}
+
+} // namespace
+
+DEFINE_COMPONENT(World, _tf_Start, _tf_Home, _tf_Center)
+
+void World::Update() {
+    if (_isInitialized)
+        BattleManager::UpdatePickedEnemyList(TimeManager::deltaTime());
+}
+
+void World::OnApplicationPause(bool paused) {
+    if (paused)
+        SaveEverything();
+}
+
+void World::OnApplicationQuit() {
+    SaveEverything();
+}
+
+void World::Validate() const {
+    if (!_tf_Start || !_tf_Home || !_tf_Center)
+        ReportProblem("needs a start, a home and a centre");
+}
+
+} // namespace Tavrel::ArcadeWorld
