@@ -5,7 +5,7 @@
 namespace Tavrel::SaveData {
 
 void SaveData_Weapon::OnSave(JsonNode& node) const {
-    node.Add(KEY_EQUIP_MAIN, Equip_Main);
+    node.Add(KEY_EQUIP_MAIN, Equip_Main != -1 ? Equip_Main : PutAway_Main);
     node.Add(KEY_MAXSLOTCOUNT, UnlockedSlotCount);
     node.Add(KEY_NEXT_ACQUIRE_INDEX, NextAcquireIndex);
     node.Add(KEY_EQUIP_SUBLIST, CollectionText::Serialize(Equip_SubList));
@@ -14,6 +14,7 @@ void SaveData_Weapon::OnSave(JsonNode& node) const {
 
 void SaveData_Weapon::OnLoad(RecordReader& node) {
     Equip_Main = node[KEY_EQUIP_MAIN].AsInt(-1);
+    PutAway_Main = -1;
     UnlockedSlotCount = node[KEY_MAXSLOTCOUNT].AsInt(1);
     NextAcquireIndex = node[KEY_NEXT_ACQUIRE_INDEX].AsInt();
     node.ReadCollection(KEY_EQUIP_SUBLIST, Equip_SubList);

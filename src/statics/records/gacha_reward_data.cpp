@@ -4,6 +4,8 @@
 
 #include "engine/core/random.h"
 #include "foundation/ordered_map.h"
+#include "progression/allies/ally_manager.h"
+#include "progression/weapons/weapon_manager.h"
 #include "statics/data_base.h"
 #include "statics/enum_column.h"
 #include "statics/records/ally_data.h"
@@ -14,6 +16,8 @@ namespace Halvora::Statics {
 
 namespace {
 
+using Tavrel::AllyManager;
+using Tavrel::WeaponManager;
 using Tavrel::E_ItemType;
 using Tavrel::ItemFormFillInfo;
 using Bundle = std::vector<const GachaRewardData*>;
@@ -36,7 +40,7 @@ const GachaRewardData* PickByWeight(const Bundle& bundle) {
 
 std::optional<ItemFormFillInfo> GrantWeapon(int weaponId) {
     const WeaponData* weapon = StaticsHelper::GetWeaponData(weaponId);
-    if (!weapon) {
+    if (!weapon || WeaponManager::AcquireWeapon(weaponId) != weaponId) {
         return std::nullopt;
     }
     return ItemFormFillInfo::CreateFillInfo_Weapon(weapon->id, weapon->Rarity_Enum);
@@ -44,10 +48,15 @@ std::optional<ItemFormFillInfo> GrantWeapon(int weaponId) {
 
 std::optional<ItemFormFillInfo> GrantAlly(int allyId) {
     const AllyData* ally = AllyData::Get(allyId);
-    if (!ally) {
+    if (!ally || AllyManager::AcquireAlly(allyId, true) != allyId) {
         return std::nullopt;
     }
     return ItemFormFillInfo::CreateFillInfo_Ally(ally->id, ally->Rarity_Enum);
+}
+
+std::optional<ItemFormFillInfo> GrantRandom(ItemFormFillInfo (*draw)(Tavrel::E_Rarity, Tavrel::E_Rarity), int rarity) {
+    const ItemFormFillInfo drawn = draw(static_cast<Tavrel::E_Rarity>(rarity), static_cast<Tavrel::E_Rarity>(rarity));
+    return drawn.Type != E_ItemType::NONE ? std::optional(drawn) : std::nullopt;
 }
 
 std::optional<ItemFormFillInfo> MakeReward(const GachaRewardData& row) {
@@ -62,6 +71,10 @@ std::optional<ItemFormFillInfo> MakeReward(const GachaRewardData& row) {
         return GrantWeapon(row.RewardParam);
     case E_ItemType::Ally:
         return GrantAlly(row.RewardParam);
+    case E_ItemType::Weapon_Rarity:
+        return GrantRandom(&WeaponManager::GetRandomWeapon, row.RewardParam);
+    case E_ItemType::Ally_Rarity:
+        return GrantRandom(&AllyManager::GetRandomAlly, row.RewardParam);
     default:
         return std::nullopt;
     }
