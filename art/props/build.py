@@ -4,12 +4,14 @@ from kit import contact_sheet, save_model
 from .buildings import buildings
 from .fixtures import fixtures
 from .harvestables import harvestables
+from .springy_plants import springy_plants
 
 
 def build():
     for folder, sheet, models, layout in (
         ("Props", "harvestables", harvestables(), dict(cell=150, columns=10)),
         ("Props", "fixtures", fixtures(), dict(cell=260)),
+        ("Props", "springy_plants", springy_plants(), dict(cell=200, columns=5)),
         ("Buildings", "buildings", buildings(), dict(cell=260, columns=6)),
     ):
         for name, mesh in models.items():

@@ -322,6 +322,7 @@ class Torch(NamedTuple):
 
 
 TORCH_RADIUS = 3.0
+TORCH_LIGHT_RADIUS = 5.5  # the land is drained this far, and the harvestables on it are locked
 TORCH_FLAME = (0, 1.75, 0)
 TORCHES = [
     Torch("CH_Spawn_Fox_2", _in("thicket", -1.8, 3.2)),
@@ -369,7 +370,7 @@ def fixtures():
     return [(at, 1.1) for at in small] + [(building.at, building.radius + 0.4) for building in BUILDINGS]
 
 
-def _distance_to_trails(point):
+def distance_to_trails(point):
     def to_leg(a, b):
         along = ((point[0] - a[0]) * (b[0] - a[0]) + (point[1] - a[1]) * (b[1] - a[1])) / math.dist(a, b) ** 2
         along = min(max(along, 0), 1)
@@ -384,7 +385,7 @@ def _rim_harvestables(name, clearing):
     taken, placed, reach = fixtures(), [], clearing.radius - 1.3
     for bearing in (clearing.bearing + turn for turn in sorted(range(-175, 180, 5), key=abs)):
         at = _in(name, reach * math.sin(math.radians(bearing)), reach * math.cos(math.radians(bearing)))
-        if len(placed) < len(kinds) and _distance_to_trails(at) > 2.2 and all(math.dist(at, p) > r + 1 for p, r in taken):
+        if len(placed) < len(kinds) and distance_to_trails(at) > 2.2 and all(math.dist(at, p) > r + 1 for p, r in taken):
             placed.append(Harvestable(kinds[len(placed)], at, name))
             taken.append((at, 1.1))
     return placed

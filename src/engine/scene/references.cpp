@@ -24,6 +24,12 @@ GameObject* ReferenceScope::Find(std::string_view path) const {
         return &_object;
     if (path == "..")
         return _object.Parent();
+    if (path.starts_with('^')) {
+        GameObject* outermost = &_fileRoot;
+        while (outermost->Parent())
+            outermost = outermost->Parent();
+        return outermost->Find(path.substr(1));
+    }
     for (GameObject* from = &_object;; from = from->Parent()) {
         if (GameObject* found = from->Find(path))
             return found;

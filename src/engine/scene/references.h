@@ -16,6 +16,7 @@ public:
     ReferenceScope(GameObject& object, GameObject& fileRoot) : _object(object), _fileRoot(fileRoot) {}
 
     // The node is "." for the object itself, ".." for its parent, "/" for the file's root, a name or "Name/Name" path,
+    // "^Name" for an object anywhere in the scene or template that the file is a part of,
     // or "@Resource/Path" for a template. Reports a target that is not there; null in the data gives null.
     static GameObject* Resolve(const DataNode& node);
 
