@@ -16,9 +16,10 @@ def placed(name, base, at, **members):
     return {"name": name, "base": base, "position": position(at), **members}
 
 
-def write_template(resource_path, children):
-    """A template that holds these objects, one to a line."""
+def write_template(resource_path, children, abstract=False):
+    """A template that holds these objects, one to a line. One that refers to objects outside itself is abstract."""
     lines = ",\n".join("    " + json.dumps(child) for child in children)
     file = ASSETS / f"{resource_path}.template.json"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(f'{{\n  "//": "{NOTICE}",\n  "children": [\n{lines}\n  ]\n}}\n')
+    mark = '  "abstract": true,\n' if abstract else ""
+    file.write_text(f'{{\n  "//": "{NOTICE}",\n{mark}  "children": [\n{lines}\n  ]\n}}\n')

@@ -3,9 +3,11 @@
 #include "characters/enemies/enemy.h"
 #include "characters/enemies/enemy_spawn_group.h"
 #include "characters/purifying/purify_light.h"
+#include "common/sound/sound_manager.h"
 #include "engine/scene/define_component.h"
 #include "engine/ui/text.h"
 #include "foundation/coroutine_util.h"
+#include "statics/records/sound_data.h"
 #include "world/buildings/building_base.h"
 #include "world/items/stackable_item_helper.h"
 #include "world/places/harvestable_object.h"
@@ -67,6 +69,7 @@ void StoneTorch::PurifyAndTorchLight() {
     _enemySpawnGroup->SetIsEnabled(false);
     _canvas->SetActive(false);
     _FX_TorchFire->SetActive(true);
+    SoundManager::PlaySfx(Halvora::Statics::SoundData::AreaOpened);
     UnlockSurroundings();
     StartRoutine(CO_SpreadClearGolds());
 }
