@@ -2,14 +2,21 @@
 
 #include "battle/bullets/bullet.h"
 #include "battle/effects/effect.h"
+#include "characters/allies/ally.h"
+#include "characters/allies/field_ally_manager.h"
+#include "characters/enemies/enemy.h"
 #include "characters/player/player.h"
 #include "common/pools/bullet_pool.h"
 #include "common/pools/effect_pool.h"
+#include "common/pools/enemy_pool.h"
 #include "world/world.h"
 
 namespace Tavrel::ArcadeWorld::Battle {
 
 namespace {
+
+// What a wild monster has until its row says otherwise.
+constexpr UnitStat DEFAULT_ENEMY_STAT{.Attack = 1, .MaxHp = 20, .AtkSpd = 1, .MoveSpeed = 20};
 
 Effect* Started(Effect* effect, CharacterBase* hostUnit, Vec3 startPosOverride, Vec3 lookVector, float scaleOverride) {
     if (effect)
@@ -20,12 +27,18 @@ Effect* Started(Effect* effect, CharacterBase* hostUnit, Vec3 startPosOverride, 
 } // namespace
 
 bool BattleManager::OnInit() {
+    FieldAllyManager::OnFieldAllyChanged.Add(&StoreAllies);
     return true;
 }
 
 void BattleManager::OnRelease() {
+    FieldAllyManager::OnFieldAllyChanged.Remove(&StoreAllies);
     _player = nullptr;
     _enemies.clear();
+}
+
+void BattleManager::StoreAllies(const std::vector<Ref<Ally>>& allies) {
+    _allies.assign(allies.begin(), allies.end());
 }
 
 void BattleManager::ResetBattle(Tavrel::Player* player, World* curWorld) {
@@ -47,6 +60,25 @@ void BattleManager::UnRegistEnemy(CharacterBase& enemy) {
     if (std::erase(_enemies, Ref(&enemy)) == 0)
         Log::Error("<color=green>BattleManager : Regist되지 않은 enemy를 UnRegist하려 합니다. : {}",
                    enemy.GetGameObject().Name());
+}
+
+void BattleManager::InitEnemy(Enemy& enemy) {
+    enemy.Init(E_Camp::Enemy, DEFAULT_ENEMY_STAT, RegistEnemy, UnRegistEnemy);
+}
+
+Enemy* BattleManager::RegistEnemyAtField(Enemy* instance) {
+    if (!instance)
+        return nullptr;
+    InitEnemy(*instance);
+    instance->ResetAndAlive();
+    return instance;
+}
+
+Enemy* BattleManager::CreateEnemy(std::string_view key) {
+    Enemy* enemy = EnemyPool::Get_WithInit(key);
+    if (enemy)
+        enemy->ResetAndAlive();
+    return enemy;
 }
 
 Bullet* BattleManager::CreateBullet(std::string_view key, CharacterBase* hostUnit, bool isCrit, Vec3 startPosOverride,

@@ -29,8 +29,6 @@ class BattleManager final : public ManagerBase<BattleManager> {
 public:
     static constexpr float NOT_PICK_SAME_ENEMY_DURATION_TIME = 1.0F;
     static constexpr float NO_RANGE_LIMIT = std::numeric_limits<float>::max();
-    // What a wild monster has until its row says otherwise.
-    static constexpr UnitStat DEFAULT_ENEMY_STAT{.Attack = 1, .MaxHp = 20, .AtkSpd = 1, .MoveSpeed = 20};
 
     static Tavrel::Player* Player() { return _player; }
     static World* CurWorld() { return _curWorld; }
@@ -42,6 +40,8 @@ public:
     // The callbacks that every enemy is given for coming to life and for dying.
     static void RegistEnemy(CharacterBase& enemy);
     static void UnRegistEnemy(CharacterBase& enemy);
+    // The one-time set-up of a wild monster, which gives it those callbacks.
+    static void InitEnemy(Enemy& enemy);
     // Sets up and revives an enemy that was placed in the scene by hand.
     static Enemy* RegistEnemyAtField(Enemy* instance);
 
@@ -77,7 +77,7 @@ public:
     static void AddPickedEnemy(CharacterBase& e);
     static void UpdatePickedEnemyList(float deltaTime);
 
-    // From the ability levels and the main weapon. An ability without a row keeps the stat's default.
+    // From the ability levels and the main weapon. An ability without a row counts as the stat's default.
     static UnitStat GetPlayerStat();
 
     // Factories. Each gives null when its pool gives nothing.
@@ -105,6 +105,7 @@ private:
     bool OnInit() override;
     void OnRelease() override;
 
+    static void StoreAllies(const std::vector<Ref<Ally>>& allies);
     static bool WasPicked(const CharacterBase* enemy);
 
     static inline Ref<Tavrel::Player> _player;

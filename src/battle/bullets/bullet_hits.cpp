@@ -1,13 +1,15 @@
 #include "battle/bullets/bullet.h"
 
 #include "battle/battle_manager.h"
-#include "characters/character_base.h"
+#include "battle/capture/capture_monster_manager.h"
+#include "characters/enemies/enemy.h"
 #include "common/haptic_util.h"
 #include "common/sound/sound_manager.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "foundation/collection_extensions.h"
 #include "statics/records/bullet_data.h"
+#include "statics/records/effect_data.h"
 
 namespace Tavrel::ArcadeWorld::Battle {
 
@@ -15,6 +17,7 @@ using Halvora::Util::CollectionExtensions;
 
 namespace {
 
+constexpr int BALL_DAMAGE = 1;
 constexpr float HIT_VOLUME = 0.7F;
 constexpr float HIT_SOUND_WINDOW = 0.1F;
 
@@ -66,6 +69,23 @@ void Bullet::HealHit(CharacterBase& unit) {
     ApplyImpact(unit);
     if (!Data().Penetration)
         Die();
+}
+
+// The ball bounces off a monster that is still standing, and flies through a fallen one that cannot be caught.
+void Bullet::TryCapture(CharacterBase& unit) {
+    auto* enemy = unit.GetComponent<Enemy>();
+    if (!enemy)
+        return;
+    const Vec3 position = GetTransform().Position();
+    if (enemy->IsAlive()) {
+        BattleManager::CreateEffect(Halvora::Statics::EffectData::FX_MonsterBall_Fail, _hostUnit, position,
+                                    LookVector());
+        enemy->Damaged(BALL_DAMAGE, _hostUnit, false, false);
+        Die();
+    } else if (enemy->IsCaptureAble()) {
+        CaptureMonsterManager::BeginCaptured(enemy, position);
+        Die();
+    }
 }
 
 void Bullet::ApplyImpact(CharacterBase& unit) {
