@@ -24,7 +24,7 @@ std::array<BatchVertex, 4> Corners(const View& view, const WorldQuad& quad, Vec2
 
 } // namespace
 
-DEFINE_COMPONENT(QuadRenderer, sprite, blend, facing, pivot, order)
+DEFINE_COMPONENT(QuadRenderer, sprite, blend, facing, pivot, order, nearer)
 
 ActiveList<QuadRenderer>& QuadRenderer::Enabled() {
     [[clang::no_destroy]] static ActiveList<QuadRenderer> enabled;
@@ -53,7 +53,7 @@ std::pair<Vec3, Vec3> QuadRenderer::Axes(const View& view) const {
 void QuadRenderer::AddQuad(TriangleBatch& batch, const View& view, const WorldQuad& quad) const {
     const bool leans = facing == Facing::Camera || facing == Facing::Velocity;
     const float lift = leans ? glm::length(quad.up) * BILLBOARD_LIFT_PER_HEIGHT : GROUND_LIFT;
-    batch.AddQuad(sprite ? sprite->texture.get() : nullptr, Corners(view, quad, pivot, lift), blend);
+    batch.AddQuad(sprite ? sprite->texture.get() : nullptr, Corners(view, quad, pivot, lift + nearer), blend);
 }
 
 void QuadRenderer::OnEnable() {

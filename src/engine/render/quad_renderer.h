@@ -36,6 +36,7 @@ public:
     Facing facing = Facing::Camera;
     Vec2 pivot{0.5f, 0.5f};
     int order = 0;
+    float nearer = 0.0f; // drawn as if this much closer to the eye, to show in front of the body that it is inside
 
     static ActiveList<QuadRenderer>& Enabled();
     // Adds a quad that lies on the ground, lifted toward the eye so that the ground's bumps do not cut it.
