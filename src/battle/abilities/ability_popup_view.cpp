@@ -1,0 +1,73 @@
+#include "battle/abilities/ability_popup_view.h"
+
+#include "battle/abilities/ability_list_element.h"
+#include "common/account/user_data_manager.h"
+#include "common/sound/sound_manager.h"
+#include "engine/scene/define_component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "guidance/tutorial/on_boarding_manager.h"
+#include "world/items/stackable_item_hud.h"
+
+namespace Tavrel::ArcadeWorld::Battle::UI {
+
+DEFINE_COMPONENT(AbilityPopupView_Base, BTN_BgBlack, BTN_Close, TMP_Title, TMP_BannerTitle)
+DEFINE_COMPONENT(AbilityPopupView, _abilityListElementContainer, _abilityListElements, _soulStoneHud, _soulStone2Hud,
+                 _soulStone3Hud, _woodHud, _scrollRect)
+
+void AbilityPopupView::Validate() const {
+    if (!BTN_Close || !_soulStoneHud || !_soulStone2Hud || !_soulStone3Hud || !_woodHud || !_scrollRect)
+        ReportProblem("lacks a widget");
+}
+
+void AbilityPopupView::Init() {
+    _soulStoneHud->SetTargetItemType(E_StackableItemType::Stackable_SoulStone);
+    _soulStone2Hud->SetTargetItemType(E_StackableItemType::Stackable_SoulStone2);
+    _soulStone3Hud->SetTargetItemType(E_StackableItemType::Stackable_SoulStone3);
+    _woodHud->SetTargetItemType(E_StackableItemType::Stackable_Wood);
+    for (StackableItemHud* counter : {_soulStone2Hud, _soulStone3Hud, _woodHud})
+        counter->SetObjectActive(UserDataManager::CheckStackableItemEatBefore(counter->TargetItemType()));
+    for (AbilityListElement* row : _abilityListElements)
+        row->Init([this] { RefreshAllUI(); });
+    SetObjectActive(false);
+}
+
+void AbilityPopupView::Show(std::function<void()> onClose) {
+    constexpr float TOP = 1;
+    SetObjectActive(true);
+    if (onClose)
+        OnClose.Add(this, std::move(onClose));
+    RefreshAllUI();
+    for (StackableItemHud* counter : {_soulStoneHud, _soulStone2Hud, _soulStone3Hud, _woodHud})
+        if (UserDataManager::GetStackableItemAmount(counter->TargetItemType()) > 0)
+            counter->SetObjectActive(true);
+    _scrollRect->SetVerticalNormalizedPosition(TOP);
+    OnBoardingManager::EnterAbilityPopupStep();
+    SoundManager::PlaySfx("UI_Open");
+}
+
+void AbilityPopupView::Hide() {
+    SetObjectActive(false);
+    std::exchange(OnClose, {}).Raise();
+    OnBoardingManager::LeaveAbilityPopupStep();
+    SoundManager::PlaySfx("UI_Close");
+}
+
+void AbilityPopupView::RefreshAllUI() {
+    for (AbilityListElement* row : _abilityListElements)
+        row->RefreshUI();
+}
+
+void AbilityPopupView::OnChangeStackableItem(E_StackableItemType type, int /*value*/) {
+    for (StackableItemHud* counter : {_soulStone2Hud, _soulStone3Hud, _woodHud})
+        if (counter->TargetItemType() == type)
+            counter->SetObjectActive(true);
+}
+
+void AbilityPopupView::OnButtonEvent(Button* button) {
+    if (button == BTN_Close)
+        Hide();
+}
+
+} // namespace Tavrel::ArcadeWorld::Battle::UI

@@ -1,0 +1,68 @@
+#include "guidance/tutorial/onboarding_arrow.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/define_component.h"
+#include "foundation/log_class_printer.h"
+
+namespace Tavrel::OnBoarding {
+namespace {
+
+[[clang::no_destroy]] const Halvora::Util::LogClassPrinter _log("OnboardingArrow", "acsz78");
+
+} // namespace
+
+Vec3 FixedData::ApplyTo(Vec3 free) const {
+    return {x.IsFixed ? x.Value : free.x, y.IsFixed ? y.Value : free.y, z.IsFixed ? z.Value : free.z};
+}
+
+DEFINE_COMPONENT(OnboardingArrow, _model, _trackingDuration, _lookingDuration, _fixedTrack, _fixedLook)
+
+void OnboardingArrow::Validate() const {
+    if (!_model)
+        ReportProblem("has no model");
+}
+
+void OnboardingArrow::ChangeTrackFrom(Transform* from, float fromDistance) {
+    if (!from)
+        return _log.Error("ChangeTrackFrom", "from is null");
+    _trackFrom = from;
+    _fromDistance = fromDistance;
+    GetTransform().SetPosition(from->Position());
+}
+
+void OnboardingArrow::ChangeLookTo(Transform* to, float toDistance, float induceHeight) {
+    if (!to)
+        return _log.Error("ChangeLookTo", "to is null.");
+    _lookTo = to;
+    _toDistance = toDistance;
+    _induceHeight = induceHeight;
+}
+
+Vec3 OnboardingArrow::PointAhead() const {
+    return _trackFrom->Position() + Normalized(_lookTo->Position() - _trackFrom->Position()) * _fromDistance;
+}
+
+bool OnboardingArrow::CheckNear() const {
+    return _toDistance > 0 && _trackFrom && _lookTo && glm::distance(PointAhead(), _lookTo->Position()) <= _toDistance;
+}
+
+void OnboardingArrow::Update() {
+    if (!_trackFrom || !_lookTo)
+        return;
+    const bool isNear = CheckNear();
+    UpdatePosition(isNear);
+    UpdateAngles(isNear);
+}
+
+void OnboardingArrow::UpdatePosition(bool isNear) {
+    const Vec3 eased = Lerp(GetTransform().Position(), PointAhead(), Time::DeltaTime() / _trackingDuration);
+    GetTransform().SetPosition(isNear ? _lookTo->Position() + VEC_UP * _induceHeight : ApplyFixedTrack(eased));
+}
+
+void OnboardingArrow::UpdateAngles(bool isNear) {
+    const Quat goal = LookRotation(Normalized(_lookTo->Position() - GetTransform().Position()));
+    const Vec3 angles = ToEuler(Lerp(GetTransform().Rotation(), goal, Time::DeltaTime() / _lookingDuration));
+    GetTransform().SetEulerAngles(isNear ? angles : ApplyFixedLook(angles));
+}
+
+} // namespace Tavrel::OnBoarding
