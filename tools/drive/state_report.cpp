@@ -1,15 +1,24 @@
 #include "drive/state_report.h"
 
+#include "characters/player/player.h"
+#include "common/account/user_data_manager.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_system.h"
+#include "guidance/global_event_manager.h"
+#include "guidance/quests/quest_manager.h"
+#include "guidance/tutorial/on_boarding_manager.h"
+#include "progression/allies/ally_manager.h"
+#include "world/game_starter.h"
+#include "world/world_manager.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Drive {
 namespace {
 
-using namespace Engine;
+using namespace Tavrel;
 
 Json Buttons() {
     Json buttons = Json::array();
@@ -24,10 +33,38 @@ Json Buttons() {
     return buttons;
 }
 
+Json ActiveQuests() {
+    Json ids = Json::array();
+    for (const auto& [id, quest] : QuestManager::ActiveQuestInstanceList())
+        ids.push_back(id);
+    return ids;
+}
+
+Json Hero(const Player& hero) {
+    return {{"x", hero.Position().x},
+            {"z", hero.Position().z},
+            {"hp", hero.Hp()},
+            {"state", EnumName(hero.CurrentState())}};
+}
+
+void AddGame(Json& state) {
+    state["step"] = EnumName(OnBoardingManager::CurrentStep());
+    state["level"] = UserDataManager::Level();
+    state["stage"] = WorldManager::UnlockedStage();
+    state["quests"] = ActiveQuests();
+    if (const Player* hero = WorldManager::Player())
+        state["hero"] = Hero(*hero);
+    state["kills"] = GlobalEventManager::GetEventCount(E_GlobalEventType::Kill);
+    state["allies"] = AllyManager::OwnList().size();
+}
+
 } // namespace
 
 Json StateReport() {
-    return {{"frame", Time::FrameCount()}, {"errors", Log::ErrorCount()}, {"buttons", Buttons()}};
+    Json state = {{"frame", Time::FrameCount()}, {"errors", Log::ErrorCount()}, {"buttons", Buttons()}};
+    if (GameStarter::LoadFinished())
+        AddGame(state);
+    return state;
 }
 
 } // namespace Drive

@@ -1,0 +1,199 @@
+#include "battle/battle_manager.h"
+#include "battle/cargo/cargo_manager.h"
+#include "characters/enemies/enemy.h"
+#include "characters/player/cargo_pieces.h"
+#include "common/account/ability_manager.h"
+#include "common/account/user_data_manager.h"
+#include "common/time/time_manager.h"
+#include "engine/scene/scene.h"
+#include "guidance/tutorial/on_boarding_manager.h"
+#include "progression/chests/chest_manager.h"
+#include "progression/weapons/weapon_manager.h"
+#include "statics/data_base.h"
+#include "statics/records/chest_data.h"
+#include "support/booted_game.h"
+#include "support/spawn.h"
+#include "world/items/edible_item_base.h"
+#include "world/items/stackable_item_base.h"
+#include "world/items/stackable_item_helper.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto WOOD = E_StackableItemType::Stackable_Wood;
+constexpr auto SOUL_STONE = E_StackableItemType::Stackable_SoulStone;
+constexpr int STICK = 1001;
+
+class ThePlayer : public Testing::BootedGame {
+protected:
+    static Enemy& Lamb(Vec3 position) {
+        Enemy& lamb = *BattleManager::CreateEnemy("CH_Lamb");
+        lamb.ForceMove(position);
+        return lamb;
+    }
+
+    static const Halvora::Statics::ChestData& AnyChest() {
+        return *Halvora::Statics::DataBase::GetValues<Halvora::Statics::ChestData>().front();
+    }
+
+    static EdibleItemBase& CarryEgg() {
+        EdibleItemBase& egg = *EdibleItemBase::CreateItem(E_EdibleItemType::FieldChest, AnyChest().PrefabName);
+        Hero().PickUpChest(AnyChest().id, &egg);
+        return egg;
+    }
+
+    static int WoodOnTheGround() {
+        int amount = 0;
+        for (const StackableItemBase* piece : Scene::FindComponents<StackableItemBase>())
+            amount += piece->Amount();
+        return amount;
+    }
+};
+
+TEST_F(ThePlayer, WalksWhereTheStickPointsAndStopsSoonAfter) {
+    Drag({1, 0}, 1);
+    EXPECT_NEAR(Hero().Position().x, Hero().MoveSpeed() * 0.1F, 0.2);
+    EXPECT_NEAR(Hero().LookVector().x, 1, 0.05);
+    engine.RunSeconds(0.5);
+    EXPECT_FALSE(Hero().IsMoving());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(ThePlayer, SlidesAlongAWall) {
+    Testing::Spawn(R"({"components": {"NavObstacle": {"_size": [12, 2, 2]}}})", {0, 0, 1.8F});
+    Drag({1, 1}, 1.2);
+    EXPECT_LT(Hero().Position().z, 0.8F);
+    EXPECT_GT(Hero().Position().x, 2.5F);
+}
+
+TEST_F(ThePlayer, FightsWhatComesIntoReachAndThenRests) {
+    const Ref<Enemy> lamb = &Lamb({1.2F, 0, 0});
+    ASSERT_TRUE(engine.RunUntil([&] { return lamb->Hp() < lamb->MaxHp(); }, 2));
+    lamb->SetHp(1);
+    lamb->ForceMove(Hero().Position() + Vec3(0, 0, -1.2F));
+    ASSERT_TRUE(engine.RunUntil([&] { return !lamb->IsAlive(); }, 2));
+    engine.RunSeconds(1);
+    EXPECT_TRUE(Hero().IsIdleState() && !Hero().InBattle());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(ThePlayer, RepeatsAReservedActionUntilItLeavesThePlace) {
+    Transform& tree = GameObject::Create("Tree").GetTransform();
+    Hero().EnterInteractionPlace(E_InteractionType::AxeChopping, &tree, true);
+    engine.RunSeconds(1.5);
+    EXPECT_EQ(Hero().CurrentState(), E_UnitState::AxeChopping);
+
+    Hero().ExitInteractionPlace(E_InteractionType::AxeChopping, &tree);
+    EXPECT_EQ(Hero().CurrentState(), E_UnitState::AxeChopping);
+    engine.RunSeconds(1);
+    EXPECT_TRUE(Hero().IsIdleState());
+}
+
+TEST_F(ThePlayer, SpillsItsCargoOnDeathPicksNothingUpAndIsReborn) {
+    PlaceHero({3, 0, 0});
+    CargoManager::AddStackableItem(WOOD, 7);
+    Hero().Damaged(9999, nullptr, false, false);
+    StackableItemHelper::SpitOutFromHarvestableObject(WOOD, 1, 1, Hero().Position(), false, 0);
+    engine.RunSeconds(1.9);
+    EXPECT_FALSE(Hero().IsAlive());
+    EXPECT_EQ(CargoManager::CurCargo(), 0);
+    EXPECT_EQ(WoodOnTheGround(), 8);
+
+    engine.RunSeconds(0.2);
+    EXPECT_TRUE(Hero().IsAlive() && Hero().Hp() == Hero().MaxHp());
+    EXPECT_LT(glm::length(Hero().Position()), 0.2F);
+
+    OnBoardingManager::SetIsBoneFireUnlocked(true);
+    Hero().Die();
+    engine.RunSeconds(2.1);
+    EXPECT_LT(glm::distance(Hero().Position(), Vec3(18, 0, 4)), 0.2F);
+}
+
+TEST_F(ThePlayer, RebornBesideAnOpponentItFightsAgain) {
+    Enemy& lamb = Lamb({1, 0, 0});
+    lamb.Invincible = true;
+    engine.RunFrames(2);
+    Hero().Die();
+    Hero().Rebirth();
+    engine.RunFrames(2);
+    EXPECT_TRUE(Hero().InBattle() && lamb.HasEnemiesInAtkRange());
+}
+
+TEST_F(ThePlayer, DeadItNeitherAimsNorThrowsButTheReleaseEndsTheSlowMotion) {
+    Hero().BeginSkillAiming({});
+    EXPECT_EQ(TimeManager::TimeScale(), 0.05F);
+    Hero().Die();
+    Hero().FinishSkillAiming({});
+    Hero().BeginSkillAiming({});
+    EXPECT_EQ(TimeManager::TimeScale(), 1);
+    EXPECT_EQ(Hero().CurrentState(), E_UnitState::Die);
+}
+
+TEST_F(ThePlayer, PaysFromTheCargoBeforeTheAccount) {
+    CargoManager::AddStackableItem(WOOD, 2);
+    UserDataManager::SetStackableItem(WOOD, 1);
+    std::vector<int> paidAndLeftInAccount;
+    for (int request = 0; request < 4; ++request) {
+        int paid = -1;
+        Hero().RespondRequestItemFromPurchasePlace(WOOD, 1, paid);
+        paidAndLeftInAccount.insert(paidAndLeftInAccount.end(), {paid, UserDataManager::GetStackableItemAmount(WOOD)});
+    }
+    EXPECT_THAT(paidAndLeftInAccount, ElementsAre(1, 1, 1, 1, 1, 0, 0, 0));
+}
+
+TEST_F(ThePlayer, TakesWhatFitsOfAPieceAndSpillsTheRest) {
+    StackableItemHelper::SpitOutFromHarvestableObject(WOOD, CargoManager::MaxCargo() + 7, 1, Hero().Position(), false,
+                                                      1);
+    engine.RunSeconds(0.5);
+    PlaceHero(Scene::FindComponent<StackableItemBase>()->GetTransform().Position());
+    engine.RunSeconds(1.5);
+    EXPECT_EQ(CargoManager::CurCargo(), CargoManager::MaxCargo());
+    EXPECT_EQ(WoodOnTheGround(), 7);
+}
+
+TEST_F(ThePlayer, MoreHealthIsAddedToWhatItHas) {
+    Hero().Damaged(30, nullptr, false, false);
+    AbilityManager::IncreaseAbilityLevel(E_AbilityType::Hp);
+    EXPECT_EQ(Hero().Hp(), Hero().MaxHp() - 30);
+}
+
+TEST_F(ThePlayer, CarryingPutsTheWeaponAwayOnlyForItsDuration) {
+    WeaponManager::EquipMainWeapon(WeaponManager::AcquireWeapon(STICK));
+    Lamb({1, 0, 0}).Invincible = true;
+    engine.RunFrames(2);
+    CarryEgg();
+    EXPECT_FALSE(WeaponManager::IsEquippingMainWeapon() || Hero().InBattle());
+
+    Hero().AcquireChest_HomePlace(VEC_ONE);
+    EXPECT_FALSE(Hero().IsCarryingChest());
+    EXPECT_EQ(WeaponManager::EquipingWeaponId_Main(), STICK);
+    EXPECT_TRUE(Hero().InBattle());
+}
+
+TEST_F(ThePlayer, KeepsAnEggThatNoSlotAcceptsAndDropsItToAim) {
+    const EdibleItemBase& egg = CarryEgg();
+    while (ChestManager::AcquireChest(AnyChest().id)) {
+    }
+    Hero().AcquireChest_HomePlace(VEC_ONE);
+    EXPECT_TRUE(Hero().IsCarryingChest());
+
+    Hero().BeginSkillAiming({});
+    EXPECT_FALSE(Hero().IsCarryingChest() || egg.GetGameObject().IsWithin(Hero().GetGameObject()));
+}
+
+TEST(CargoPieces, AddUpToTheLoad) {
+    using ArcadeWorld::ForCharacter::SplitIntoPieces;
+    EXPECT_THAT(SplitIntoPieces(WOOD, 0, 30), IsEmpty());
+    EXPECT_THAT(SplitIntoPieces(WOOD, 4, 30), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(SplitIntoPieces(WOOD, 23, 30), ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 5));
+    EXPECT_THAT(SplitIntoPieces(SOUL_STONE, 19, 30), ElementsAre(3, 3, 3, 3, 7));
+    EXPECT_EQ(SplitIntoPieces(SOUL_STONE, 300, 30), std::vector(30, 10));
+}
+
+} // namespace
+} // namespace Tavrel
