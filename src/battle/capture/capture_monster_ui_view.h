@@ -46,6 +46,7 @@ private:
 
     float _curRate = 0;
     float _targetRate = 0;
+    int _shownPercent = -1;
     Ref<CaptureMonsterFieldView> _hostFieldView;
 };
 

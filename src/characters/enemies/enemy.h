@@ -17,7 +17,7 @@ class SilverRingSet;
 // A wild monster, described by the EnemyData row that its object is named after. It fights when it is hit or, if it is
 // hostile, on sight, and runs home when it is drawn too far away. At no hit points it is knocked out: for a while it
 // can be caught, then it vanishes. A copy from the pool wanders and sleeps when far off the screen; one placed in the
-// scene does neither.
+// scene does neither. Its battle and its knock-out have source files of their own.
 class Enemy : public SkillUnit, public Halvora::Util::IPoolObject, public Tavrel::ObjectPool::IPoolObjectWithName {
     DECLARE_COMPONENT(Enemy, SkillUnit)
 

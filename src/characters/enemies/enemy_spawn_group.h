@@ -88,7 +88,7 @@ private:
     std::int64_t NextDueTick() const;
     float SecondsUntilDue() const;
     bool SpawnNextDue();
-    void StartCountdown();
+    void TraceCheck(bool spawned) const;
     Vec3 RandomPointInCircle() const;
 
     static inline Ref<ForCharacter::Player> _player;

@@ -1,0 +1,120 @@
+#include "characters/allies/field_ally_manager.h"
+
+#include "characters/allies/ally.h"
+#include "engine/core/log.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/define_component.h"
+#include "engine/scene/templates.h"
+#include "progression/allies/ally_manager.h"
+
+namespace Tavrel::ArcadeWorld::Battle {
+namespace {
+
+// An ally could never arrive at an anchor in a wall or over water, and one put behind a fence could never come back.
+Vec3 WithinWalk(Vec3 from, Vec3 to) {
+    return Navigation::WalkStraight(from, to).value_or(to);
+}
+
+} // namespace
+
+DEFINE_COMPONENT(FieldAllyManager, _orderProp_Spread, _orderProp_Radius, _orderProp_OffsetZ)
+
+FieldAllyManager* FieldAllyManager::Instance() {
+    if (!_instance)
+        if (const auto* origin = Templates::Load<FieldAllyManager>(ORIGIN_PATH))
+            _instance = &Instantiate(*origin);
+    return _instance;
+}
+
+void FieldAllyManager::Start() {
+    if (_instance == this)
+        return;
+    Log::Warning("FieldAllyManager - Start 생성된 static instance 외에 다른 인스턴스의 start가 호출되었으므로 해당 인스턴스를 파괴합니다.");
+    Destroy(&GetGameObject());
+}
+
+void FieldAllyManager::Init(IAllyOwner* owner) {
+    if (!owner)
+        return Log::Error("[Init - Init] owner 가 널입니다!");
+    _owner = owner;
+    GetTransform().SetParent(&owner->GetRootTransform());
+
+    for (const auto& [slotIndex, allyId] : AllyManager::EquipingAllyId_List())
+        EquipAlly(slotIndex, AllyManager::GetAllyStatus_AtEquipSlot(slotIndex).get());
+    AllyManager::OnEquipAlly.Add(this, [this](int slotIndex, const auto& status) { EquipAlly(slotIndex, status.get()); });
+    AllyManager::OnUnequipAlly.Add(this, [this](int slotIndex, const auto& status) { UnequipAlly(slotIndex, status.get()); });
+}
+
+void FieldAllyManager::EquipAlly(int slotIndex, const AllyStatus* allyStatus) {
+    UnequipAlly(slotIndex);
+    if (!allyStatus)
+        return Log::Error("[FieldAllyManager - EquipAlly] Slot {} holds an ally that is not owned.", slotIndex);
+    const auto* data = Halvora::Statics::AllyData::Get(allyStatus->ID_Ally);
+    if (!data)
+        return;
+    const std::string path = "ArcadeWorld/Ally/" + data->key;
+    const Ally* origin = Templates::TryLoad<Ally>(path);
+    if (!origin)
+        return Log::Error("동료 프리펩이 없습니다. 경로:{}", path);
+
+    Ally& ally = Instantiate(*origin);
+    ally.Init(data, _owner);
+    _equipAllyDict[slotIndex] = &ally;
+    UpdateWeaponsAnchorPos();
+    ally.ForceMove(ally.AnchorPos());
+    AnnounceAllies();
+}
+
+void FieldAllyManager::UnequipAlly(int index, const AllyStatus* /*allyStatus*/) {
+    Ally* ally = _equipAllyDict.ValueOr(index);
+    if (!_equipAllyDict.erase(index))
+        return;
+    if (ally)
+        ally->Release();
+    AnnounceAllies();
+}
+
+void FieldAllyManager::AnnounceAllies() const {
+    std::vector<Ref<Ally>> allies;
+    for (const auto& [slotIndex, ally] : _equipAllyDict)
+        allies.push_back(ally);
+    OnFieldAllyChanged.Raise(allies);
+}
+
+void FieldAllyManager::UpdateWeaponsAnchorPos() {
+    if (_equipAllyDict.empty() || !_owner)
+        return;
+    const Transform& root = _owner->GetRootTransform();
+    const Vec3 centre = root.Position() + root.Forward() * _orderProp_OffsetZ;
+    const auto count = static_cast<float>(_equipAllyDict.size());
+    const float step = _orderProp_Spread * 360 / count;
+    float angle = 180 - (count - 1) * 0.5F * step;
+    for (const auto& [slotIndex, ally] : _equipAllyDict) {
+        if (ally) {
+            const Vec3 place = centre + AngleAxis(angle, VEC_UP) * VEC_FORWARD * _orderProp_Radius;
+            ally->SetAnchorPos(WithinWalk(root.Position(), place));
+            ally->SetAnchorQuaternion(LookRotation(root.Forward()));
+        }
+        angle += step;
+    }
+}
+
+void FieldAllyManager::ResetAlliesPosImmediately() {
+    UpdateWeaponsAnchorPos();
+    for (const auto& [slotIndex, ally] : _equipAllyDict)
+        if (ally && ally->IsAlive())
+            ally->ForceMove(ally->AnchorPos());
+}
+
+void FieldAllyManager::ResponAllies() {
+    for (const auto& [slotIndex, ally] : _equipAllyDict) {
+        if (ally && ally->IsAlive()) {
+            ally->RefillFullHp();
+        } else if (ally) {
+            ally->ResetAndAlive();
+            ally->ForceMove(ally->AnchorPos());
+        }
+    }
+}
+
+} // namespace Tavrel::ArcadeWorld::Battle

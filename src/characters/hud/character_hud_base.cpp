@@ -1,0 +1,92 @@
+#include "characters/hud/character_hud_base.h"
+
+#include "characters/hud/canvas_projection.h"
+#include "characters/hud/hp_bar.h"
+#include "common/time/time_manager.h"
+#include "engine/core/log.h"
+#include "engine/scene/define_component.h"
+#include "engine/ui/text.h"
+
+namespace Tavrel::ArcadeWorld::CharacterHUD {
+
+DEFINE_COMPONENT(CharacterHUDBase, _hpBar, _levelText)
+
+void CharacterHUDBase::Validate() const {
+    if (!_hpBar || !_levelText)
+        ReportProblem("needs an HP bar and a level text");
+}
+
+void CharacterHUDBase::Init() {
+    if (std::exchange(_isInit, true))
+        return;
+    _showlevelTextTimer.AddAlarmListener(this, &CharacterHUDBase::HideLvText);
+    ResetProperties();
+}
+
+void CharacterHUDBase::OnGet() {
+    SetObjectActive(true);
+    ResetProperties();
+}
+
+void CharacterHUDBase::ResetProperties() {
+    SetIsShowBurningIcon(false);
+    HideAll();
+    _hpBar->ResetDamageGauge();
+}
+
+void CharacterHUDBase::SetOwner(IHUDOwner* owner) {
+    if (!owner)
+        return Log::Error("[CharacterHUDBase - SetOwner] owner 가 널입니다!");
+    _owner = owner;
+}
+
+bool CharacterHUDBase::IsShow() const {
+    return _levelText->IsObjectActive() || _hpBar->IsObjectActive();
+}
+
+void CharacterHUDBase::SetVisible_LevelText(bool visible) {
+    _levelText->SetObjectActive(visible);
+}
+
+bool CharacterHUDBase::IsShowBurningIcon() const {
+    return _hpBar->IsBurning();
+}
+
+void CharacterHUDBase::SetIsShowBurningIcon(bool show) {
+    _hpBar->SetIsBurning(show);
+}
+
+void CharacterHUDBase::ShowHpBar(float remainHpRate, float turnOffTime) {
+    _hpBar->StartShow(remainHpRate, turnOffTime, this, &CharacterHUDBase::_HideHPBar);
+    _ShowHPBar();
+}
+
+void CharacterHUDBase::HideHpBar() {
+    _hpBar->Hide();
+}
+
+void CharacterHUDBase::ShowLvText(int level, float durationTime) {
+    _levelText->SetText(fmt::format("Lv.{0}", level));
+    SetVisible_LevelText(true);
+    if (durationTime > 0)
+        _showlevelTextTimer.StartTimer(durationTime);
+    else
+        _showlevelTextTimer.Stop();
+}
+
+void CharacterHUDBase::HideAll() {
+    HideHpBar();
+    HideLvText();
+}
+
+void CharacterHUDBase::LateUpdate() {
+    if (!_isInit || !IsShow())
+        return;
+    if (_owner)
+        PlaceOverWorldPoint(GetTransform(), _owner->GetWorldPos_ForHUDShow());
+    else
+        HideAll();
+    _showlevelTextTimer.ElapsedTime(TimeManager::deltaTime());
+}
+
+} // namespace Tavrel::ArcadeWorld::CharacterHUD

@@ -1,0 +1,29 @@
+#include "characters/hud/enemy_hud_canvas.h"
+
+#include "engine/scene/define_component.h"
+#include "progression/hud/stackable_item_list_view.h"
+
+namespace Tavrel::ArcadeWorld::CharacterHUD {
+
+DEFINE_COMPONENT(EnemyHUDCanvas, _dropItemList)
+
+void EnemyHUDCanvas::SetDropList(const std::vector<std::pair<E_StackableItemType, int>>& dropList) {
+    if (_dropItemList)
+        _dropItemList->Init(dropList);
+}
+
+void EnemyHUDCanvas::ShowDropItemList() {
+    if (_dropItemList)
+        _dropItemList->Show();
+}
+
+void EnemyHUDCanvas::HideDropItemList() {
+    if (_dropItemList)
+        _dropItemList->Hide();
+}
+
+bool EnemyHUDCanvas::IsShow() const {
+    return CharacterHUDBase::IsShow() || (_dropItemList && _dropItemList->IsObjectActive());
+}
+
+} // namespace Tavrel::ArcadeWorld::CharacterHUD
