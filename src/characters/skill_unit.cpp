@@ -105,7 +105,7 @@ void SkillUnit::HideHpBar() {
 
 void SkillUnit::ShowHit(int amount, bool isCrit, bool isSubWeaponAttack) {
     ShowHpBar();
-    DmgFontManager::Instance().CreateDmgFont(this, std::to_string(amount), isCrit, isSubWeaponAttack);
+    DmgFontManager::Instance().CreateDmgFont(*this, std::to_string(amount), isCrit, isSubWeaponAttack);
     if (_skin)
         _skin->StartHitMaterialFx();
 }

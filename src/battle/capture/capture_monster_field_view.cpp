@@ -55,7 +55,7 @@ Routine CaptureMonsterFieldView::Co_Roll() {
 }
 
 void CaptureMonsterFieldView::ContinueCapture() {
-    _curPower = Common::SaturatingAdd(_curPower, _ballPower);
+    _curPower = SaturatingAdd(_curPower, _ballPower);
     OnRateChanged.Raise(CurRate());
     Play(ANIM_HASH_Catching_gauge);
 }

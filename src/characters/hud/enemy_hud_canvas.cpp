@@ -9,7 +9,7 @@ DEFINE_COMPONENT(EnemyHUDCanvas, _dropItemList)
 
 void EnemyHUDCanvas::SetDropList(const std::vector<std::pair<E_StackableItemType, int>>& dropList) {
     if (_dropItemList)
-        _dropItemList->Init(dropList);
+        _dropItemList->Init(&dropList);
 }
 
 void EnemyHUDCanvas::ShowDropItemList() {

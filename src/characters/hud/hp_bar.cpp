@@ -43,14 +43,12 @@ void HpBar::ResetDamageGauge() {
 void HpBar::StartShow(float remainHpRate, float turnOffTime) {
     const bool wasHidden = !IsObjectActive();
     SetObjectActive(true);
+    // A gauge does not draw what it was given while hidden.
+    if (wasHidden)
+        _damageProgressView->SetProgress(_tempFactor);
     // A movement under way runs on; this one starts from the same settled value.
     _gaugeMoveCoroutine = {};
     UpdateHpRate(remainHpRate);
-    if (wasHidden) {
-        _damageProgressView->SetProgress(_tempFactor);
-        _damageProgressView->Bar().Refresh();
-        _progressView->Bar().Refresh();
-    }
 
     _hideTimer.SetAlarmTime(turnOffTime);
     if (turnOffTime > 0)
