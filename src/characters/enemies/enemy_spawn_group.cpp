@@ -5,6 +5,7 @@
 #include "characters/player/player.h"
 #include "common/extensions/transforms.h"
 #include "common/extensions/vectors.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
@@ -51,7 +52,8 @@ bool AsksFor(const Halvora::Statics::QuestData& quest, int enemyId) {
 } // namespace
 
 DEFINE_COMPONENT(EnemySpawnGroup, _enemyOrigin, _enemyContainer, _rangeGuideSprite, _retreatRangeSprite,
-                 _TMP_respawnCoolTime, _GO_focusArrow, _isEnabled, _maxSpawnCount, _boundaryDistance, _showRange, _showLog)
+                 _TMP_respawnCoolTime, _GO_focusArrow, _isEnabled, _maxSpawnCount, _boundaryDistance, _showRange,
+                 _showLog)
 
 void EnemySpawnGroup::SetPlayer(ForCharacter::Player* player) {
     _player = player;
@@ -237,8 +239,8 @@ void EnemySpawnGroup::_OnEnemyDead(Enemy& enemy) {
 }
 
 void EnemySpawnGroup::CheckQuestType_And_CreateAtLeastOneEnemy(const Quest::QuestInstance& questInstance) {
-    const auto* quest = questInstance.Data();
-    if (_isInit && !IsFull() && quest && AsksFor(*quest, _enemyData->id))
+    const auto& quest = questInstance.Data();
+    if (_isInit && !IsFull() && AsksFor(quest, _enemyData->id))
         CreateEnemyAndUpdateStatus(false);
 }
 
