@@ -12,7 +12,7 @@ using Halvora::Statics::AllyData;
 
 class AllyManager;
 
-// How the shared collection reaches allies.
+// How the shared collection and its screens reach allies.
 struct AllyKind {
     using Manager = AllyManager;
     using Record = SaveData_Ally;
@@ -24,6 +24,10 @@ struct AllyKind {
     static constexpr auto SLOTS = &SaveData_Ally::Equip_List;
     static constexpr auto EQUIP_EVENT = E_GlobalEventType::Ally_Equip;
 
+    // Null, with an error line, when there is no such row.
+    static const Row* LookUp(int id);
+    static std::shared_ptr<Status> Owned(int id);
+    static Cards::Card Describe(const Row& row, const Status* status);
     static ItemFormFillInfo Draw(E_Rarity minRarity, E_Rarity maxRarity);
 };
 

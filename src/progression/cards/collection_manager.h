@@ -10,6 +10,8 @@
 
 namespace Tavrel::Cards {
 
+struct Card;
+
 inline constexpr int NO_CARD = -1;
 inline constexpr int NO_SLOT = -1;
 
@@ -35,6 +37,13 @@ public:
     // How many slots are occupied.
     static int CurSlotCount() { return static_cast<int>(Slots().size()); }
     static bool TryFindEmptyIndex(int& emptySlotIndex);
+
+    // Takes the owner off the events for equipping, unequipping and upgrading.
+    static void RemoveChangeListeners(const auto* owner) {
+        _onEquip.RemoveAll(owner);
+        _onUnequip.RemoveAll(owner);
+        _onUpgrade.RemoveAll(owner);
+    }
 
 protected:
     using Record = typename Kind::Record;

@@ -5,6 +5,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "guidance/global_event_manager.h"
+#include "progression/cards/card.h"
 #include "progression/cards/gacha_helper.h"
 #include "statics/statics_helper.h"
 
@@ -67,6 +68,27 @@ const SlotShop WeaponManager::SLOT_SHOP{
     .reserveSave = &ReserveSave,
     .onChangeCount = OnChangeMaxSlotCount,
 };
+
+const WeaponData* WeaponKind::LookUp(int id) {
+    return StaticsHelper::GetWeaponData(id);
+}
+
+std::shared_ptr<WeaponStatus> WeaponKind::Owned(int id) {
+    return WeaponManager::GetWeaponStatus_ByWeaponId(id);
+}
+
+Card WeaponKind::Describe(const WeaponData& row, const WeaponStatus* status) {
+    bool isMain = false;
+    int slotIndex = Cards::NO_SLOT;
+    return {.rarity = row.Rarity_Enum,
+            .name = row.Name,
+            .iconPath = "ArcadeWorld/Weapon/Textures/" + row.IconSprite,
+            .upgradeGroup = row.UpgradeGroup,
+            .damage = row.Damage,
+            .damageGrowth = row.Damage_Growth,
+            .status = status,
+            .isEquipped = status && WeaponManager::CheckWeaponEquipped(row.id, isMain, slotIndex)};
+}
 
 ItemFormFillInfo WeaponKind::Draw(E_Rarity minRarity, E_Rarity maxRarity) {
     return WeaponManager::GetRandomWeapon_NoSave(minRarity, maxRarity);

@@ -13,7 +13,7 @@ using Halvora::Statics::WeaponData;
 
 class WeaponManager;
 
-// How the shared collection reaches weapons.
+// How the shared collection and its screens reach weapons.
 struct WeaponKind {
     using Manager = WeaponManager;
     using Record = SaveData_Weapon;
@@ -25,6 +25,10 @@ struct WeaponKind {
     static constexpr auto SLOTS = &SaveData_Weapon::Equip_SubList;
     static constexpr auto EQUIP_EVENT = E_GlobalEventType::Weapon_Equip;
 
+    // Null, with an error line, when there is no such row.
+    static const Row* LookUp(int id);
+    static std::shared_ptr<Status> Owned(int id);
+    static Cards::Card Describe(const Row& row, const Status* status);
     static ItemFormFillInfo Draw(E_Rarity minRarity, E_Rarity maxRarity);
 };
 
@@ -55,6 +59,12 @@ public:
     static inline Event<const StatusPtr&>& OnUpgradeWeapon = _onUpgrade;
 
     static const SlotShop SLOT_SHOP;
+
+    static void RemoveChangeListeners(const auto* owner) {
+        CollectionManager::RemoveChangeListeners(owner);
+        OnEquipMainWeapon.RemoveAll(owner);
+        OnUnequipMainWeapon.RemoveAll(owner);
+    }
 
     static StatusPtr GetWeaponStatus_ByWeaponId(int weaponID) { return Find(weaponID); }
     // Gives the id, or -1 when it is refused.

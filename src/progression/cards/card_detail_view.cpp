@@ -1,0 +1,86 @@
+#include "progression/cards/card_detail_view.h"
+
+#include "common/so_config_data.h"
+#include "common/sound/sound_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/define_component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "progression/cards/price.h"
+#include "ui_kit/progress/progress_view.h"
+#include "world/world_manager.h"
+
+namespace Tavrel::Cards {
+
+using Halvora::Statics::UpgradeData;
+
+DEFINE_COMPONENT(CardDetailView, BTN_BgBlack, BTN_Close, BTN_Equip, BTN_UnEquip, BTN_Upgrade, IMG_Rarity, IMG_Upgrade_Cost, IMG_Upgrade_Off, TMP_Name, TMP_Num, TMP_DamageValue, TMP_DamageAdd, TMP_Upgrade_Cost, TMP_Equip, TMP_UnEquip, TMP_LEVELUP, _rarityFrame, _ItemIcon, _progressView, _levelUpMotion)
+
+void CardDetailView::Present(Callback onClose) {
+    Open(std::move(onClose));
+    RefreshUI();
+    SoundManager::PlaySfx("UI_Open");
+}
+
+void CardDetailView::Hide() {
+    Close();
+    SoundManager::PlaySfx("UI_Close");
+}
+
+void CardDetailView::OnButtonEvent(Button* button) {
+    if (button == BTN_Upgrade) {
+        if (TryUpgrade() && _levelUpMotion)
+            _levelUpMotion->Play();
+        RefreshUI();
+    } else if (button == BTN_Equip) {
+        ChooseSlot();
+        Hide();
+    } else if (button == BTN_UnEquip) {
+        Unequip();
+        Hide();
+    } else if (button == BTN_Close || button == BTN_BgBlack) {
+        Hide();
+    }
+}
+
+bool CardDetailView::DrawPortrait(const Card& card) {
+    _rarityFrame->SetFrame(card.rarity);
+    IMG_Rarity->SetSprite(WorldManager::SO_Config().RarityIcon(card.rarity));
+    const Asset<Sprite> icon = LoadCardIcon(card.iconPath);
+    if (icon)
+        _ItemIcon->SetIcon(icon);
+    return icon != nullptr;
+}
+
+void CardDetailView::DrawOwned(const Card& card) {
+    TMP_Name->SetText(card.name);
+    _progressView->SetText(fmt::format("LEVEL. {0}", card.status->Level));
+    TMP_DamageValue->SetText(std::to_string(card.status->GetFinalAttackDamage(card.damage, card.damageGrowth)));
+    TMP_DamageAdd->SetText(fmt::format("+{0}", card.damageGrowth));
+    BTN_Equip->SetObjectActive(!card.isEquipped);
+    BTN_UnEquip->SetObjectActive(card.isEquipped);
+    DrawUpgrade(card);
+}
+
+void CardDetailView::DrawUpgrade(const Card& card) {
+    const UpgradeData* upgrade = card.NextUpgrade();
+    bool canUpgrade = false;
+    if (upgrade) {
+        const Price price{upgrade->RequireType_Enum, upgrade->RequireCost};
+        canUpgrade = price.IsAffordable() && card.HasCardsForUpgrade();
+        price.Show(*IMG_Upgrade_Cost, *TMP_Upgrade_Cost);
+        _progressView->SetProgress(UIFrag_CountGauge::FillOf(card.status->Count, upgrade->Exp));
+        TMP_Num->SetText(fmt::format("{0}/{1}", card.status->Count, upgrade->Exp));
+    } else {
+        _progressView->SetProgress(1);
+        TMP_Num->SetText(UIFrag_CountGauge::TEXT_AT_MAXIMUM);
+        TMP_DamageAdd->SetText("");
+    }
+    IMG_Upgrade_Cost->SetObjectActive(upgrade != nullptr);
+    TMP_Upgrade_Cost->SetObjectActive(upgrade != nullptr);
+    BTN_Upgrade->SetObjectActive(canUpgrade);
+    IMG_Upgrade_Off->SetObjectActive(!canUpgrade);
+}
+
+} // namespace Tavrel::Cards

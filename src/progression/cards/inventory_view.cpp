@@ -1,0 +1,39 @@
+#include "progression/cards/inventory_view.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/define_component.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/scroll_view.h"
+
+namespace Tavrel::Cards {
+
+DEFINE_COMPONENT(InventoryView, _scrollView, _chooseSlotModeExitButton, _formUIContainer)
+
+void InventoryView::Show() {
+    ExitChooseMode();
+    Unsubscribe();
+    Subscribe();
+    _scrollView->SetVerticalNormalizedPosition(1);
+}
+
+void InventoryView::EnterChooseMode(int selectedId) {
+    _scrollView->SetObjectActive(false);
+    ShowSelected(selectedId);
+    _chooseSlotModeExitButton->SetActive(true);
+}
+
+void InventoryView::ExitChooseMode() {
+    _scrollView->SetObjectActive(true);
+    HideSelected();
+    _chooseSlotModeExitButton->SetActive(false);
+    RefreshUI();
+}
+
+GameObject* InventoryView::CreateCell(std::string_view path) {
+    const GameObject* original = Templates::TryLoad(path);
+    if (!original)
+        Log::Error("프리펩이 없습니다. 경로:{0}", path);
+    return original ? &Instantiate(*original, _formUIContainer) : nullptr;
+}
+
+} // namespace Tavrel::Cards
