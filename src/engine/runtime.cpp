@@ -146,7 +146,7 @@ void Runtime::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused)
         return;
     if (paused)
-        Input::QueuePointerRelease();
+        Input::QueuePointerCancel();
     if (_sound && _options.sound == RuntimeOptions::Sound::Speakers)
         _sound->SetPaused(paused);
     Scene::NotifyPause(paused);

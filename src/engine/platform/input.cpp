@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cctype>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Return) + 1;
 
 struct PointerEvent {
-    enum class Kind { Move, Press, Release };
+    enum class Kind { Move, Press, Release, Cancel };
     Kind kind;
     glm::vec2 position;
 };
@@ -24,12 +25,17 @@ struct InputState {
     glm::vec2 position{0.0f};
     bool held = false;
     bool heldLastFrame = false;
+    bool cancelled = false;
+    bool textEntryOn = false;
+    std::string queuedText;
+    std::string typedText;
 };
 
 InputState state;
 
 void Apply(const PointerEvent& event) {
-    if (event.kind != PointerEvent::Kind::Release)
+    state.cancelled = event.kind == PointerEvent::Kind::Cancel;
+    if (event.kind == PointerEvent::Kind::Move || event.kind == PointerEvent::Kind::Press)
         state.position = event.position;
     if (event.kind != PointerEvent::Kind::Move)
         state.held = event.kind == PointerEvent::Kind::Press;
@@ -50,7 +56,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
             return static_cast<Key>(static_cast<int>(Key::A) + letter - 'A');
     }
     constexpr std::pair<std::string_view, Key> NAMED_KEYS[] = {
-        {"Space", Key::Space}, {"Escape", Key::Escape}, {"Return", Key::Return}};
+        {"Space", Key::Space}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Return", Key::Return}};
     for (const auto& [keyName, key] : NAMED_KEYS) {
         if (std::ranges::equal(name, keyName, {}, Upper, Upper))
             return key;
@@ -70,8 +76,24 @@ bool Input::WasPointerPressed() {
 bool Input::WasPointerReleased() {
     return !state.held && state.heldLastFrame;
 }
+bool Input::WasPointerCancelled() {
+    return WasPointerReleased() && state.cancelled;
+}
+
 bool Input::WasKeyPressed(Key key) {
     return state.pressedKeys[static_cast<std::size_t>(key)];
+}
+
+std::string_view Input::TypedText() {
+    return state.typedText;
+}
+
+bool Input::IsTextEntryOn() {
+    return state.textEntryOn;
+}
+
+void Input::SetTextEntryOn(bool on) {
+    state.textEntryOn = on;
 }
 
 void Input::QueuePointerMove(glm::vec2 position) {
@@ -83,11 +105,20 @@ void Input::QueuePointerPress(glm::vec2 position) {
 void Input::QueuePointerRelease() {
     state.queuedPointer.push_back({PointerEvent::Kind::Release, {}});
 }
+void Input::QueuePointerCancel() {
+    state.queuedPointer.push_back({PointerEvent::Kind::Cancel, {}});
+}
+
 void Input::QueueKeyPress(Key key) {
     state.queuedKeys.set(static_cast<std::size_t>(key));
 }
 
+void Input::QueueText(std::string_view text) {
+    state.queuedText += text;
+}
+
 void Input::BeginFrame() {
+    state.typedText = std::exchange(state.queuedText, {});
     state.pressedKeys = std::exchange(state.queuedKeys, {});
     state.heldLastFrame = state.held;
 

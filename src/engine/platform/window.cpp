@@ -56,6 +56,15 @@ void RequestPixelFormat() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+void FollowTextEntry() {
+    if (Input::IsTextEntryOn() == static_cast<bool>(SDL_IsTextInputActive()))
+        return;
+    if (Input::IsTextEntryOn())
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 } // namespace
 
 Window::Window(Kind kind, const std::string& title, std::optional<glm::ivec2> size) {
@@ -116,6 +125,7 @@ void Window::ConnectHaptics() {
 
 void Window::PumpEvents(std::chrono::milliseconds patience) {
     ApplyRequestedResolution();
+    FollowTextEntry();
     if (patience.count() > 0)
         SDL_WaitEventTimeout(nullptr, static_cast<int>(patience.count()));
     for (SDL_Event event; SDL_PollEvent(&event);)
@@ -160,6 +170,9 @@ void Window::Handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT)
             Input::QueuePointerRelease();
         break;
+    case SDL_TEXTINPUT:
+        Input::QueueText(event.text.text);
+        break;
     case SDL_KEYDOWN:
         if (const auto key = KeyFromName(SDL_GetKeyName(event.key.keysym.sym)); key && !event.key.repeat)
             Input::QueueKeyPress(*key);
@@ -173,7 +186,7 @@ void Window::HandleWindowEvent(int type) {
     switch (type) {
     case SDL_WINDOWEVENT_MINIMIZED:
         _minimized = true;
-        Input::QueuePointerRelease();
+        Input::QueuePointerCancel();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -181,7 +194,7 @@ void Window::HandleWindowEvent(int type) {
         _minimized = false;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        Input::QueuePointerRelease();
+        Input::QueuePointerCancel();
         break;
     default:
         break;

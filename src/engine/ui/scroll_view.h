@@ -15,6 +15,8 @@ class ScrollView : public Component, public IDragHandler {
     DECLARE_COMPONENT(ScrollView, Component)
 
 public:
+    ScrollView() = default;
+
     RectTransform* Content() const { return _content; }
     RectTransform& Viewport() const;
 
@@ -42,6 +44,9 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
     void Validate() const override;
+
+protected:
+    ScrollView(bool horizontal, bool vertical) : _horizontal(horizontal), _vertical(vertical) {}
 
 private:
     // The anchored positions of the content at which it shows its two ends; `highest` shows the left or the bottom.

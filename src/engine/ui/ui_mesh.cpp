@@ -124,6 +124,12 @@ void UiMesh::Tint(Color tint) {
     }
 }
 
+void UiMesh::ReverseIndices() {
+    ForEachPart([this](const Texture*, auto, auto indices) {
+        std::ranges::reverse(Indices().subspan(indices.data() - _indices.data(), indices.size()));
+    });
+}
+
 void UiMesh::AddTo(TriangleBatch& batch) const {
     ForEachPart([&](const Texture* texture, auto vertices, auto indices) { batch.Add(texture, vertices, indices); });
 }

@@ -31,6 +31,8 @@ public:
     void AddClipped(const UiMesh& source, std::span<const ClipPlane> planes);
     void Transform(const glm::mat4& matrix);
     void Tint(Color tint);
+    // Reverses the indices of each part, which turns its triangles over.
+    void ReverseIndices();
     void AddTo(TriangleBatch& batch) const;
 
     std::span<UiVertex> Vertices() { return _vertices; }

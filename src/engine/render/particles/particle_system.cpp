@@ -71,7 +71,8 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     ForEachSystem(withChildren, [&](ParticleSystem& system) {
         if (restart)
             system.Restart();
-        system._owedSeconds += std::max(seconds * system.simulationSpeed, 0.0f);
+        system._owedSeconds =
+            std::min(system._owedSeconds + std::max(seconds * system.simulationSpeed, 0.0f), MAX_OWED_SECONDS);
         system._paused = true;
     });
 }

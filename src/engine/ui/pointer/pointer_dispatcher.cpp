@@ -64,7 +64,8 @@ void PointerDispatcher::Move() {
 void PointerDispatcher::Release() {
     GameObject* pressed = std::exchange(_pressed, nullptr);
     GameObject* dragged = std::exchange(_dragged, nullptr);
-    const bool isClick = pressed && NearestHandler<IPointerHandler>(HitTest(_event.position)) == pressed;
+    const bool isClick = pressed && !Input::WasPointerCancelled() &&
+                         NearestHandler<IPointerHandler>(HitTest(_event.position)) == pressed;
 
     Notify(pressed, &IPointerHandler::OnPointerUp, _event, Audience::Everyone);
     if (isClick)

@@ -14,7 +14,7 @@ struct PointerEvent {
 
 // A component that takes presses on its object's rectangle, and on the raycast targets below it. Every press is
 // followed by one OnPointerUp: wherever the pointer is by then, and even if the object has been hidden. OnPointerClick
-// follows when the pointer is still over it and no drag of something else has taken over.
+// follows when the pointer is still over it, was not cancelled, and no drag of something else has taken over.
 class IPointerHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
