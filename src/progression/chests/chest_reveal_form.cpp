@@ -1,6 +1,7 @@
 #include "progression/chests/chest_reveal_form.h"
 
 #include "common/saturating.h"
+#include "common/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
@@ -76,8 +77,10 @@ void ChestRevealForm::OnApplicationPause(bool paused) {
 }
 
 void ChestRevealForm::OnButtonEvent(Button* button) {
-    if (button == BTN_Frame_Completed && ChestManager::TryGetReward_RevealedChest_AtSlot(_slotIndex))
-        SetData(nullptr);
+    if (button != BTN_Frame_Completed || !ChestManager::TryGetReward_RevealedChest_AtSlot(_slotIndex))
+        return;
+    SoundManager::PlaySfx("Hatch");
+    SetData(nullptr);
 }
 
 bool ChestRevealForm::IsWaiting() const {
