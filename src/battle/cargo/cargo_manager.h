@@ -65,7 +65,7 @@ private:
     static inline int _curCargo = 0;
     static inline int _combo = 0;
     static inline GameTimer _comboResetTimer;
-    RoutineHandle _ageing;
+    bool _hasStartedCombo = false;
 };
 
 } // namespace Tavrel::ArcadeWorld::Battle::Cargo

@@ -30,8 +30,6 @@ public:
     void Validate() const override;
 
 private:
-    Routine Co_HideForLevelUp();
-
     Ref<CargoBarUI> _cargoBarUI;
     Ref<CargoItemListUI> _cargoItemListUI;
 };

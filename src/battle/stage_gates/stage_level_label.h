@@ -10,7 +10,6 @@ class StageLevelLabel final : public Halvora::Util::BehaviourBase {
 
 public:
     void Awake() override;
-    void Validate() const override;
 };
 
 } // namespace Tavrel::ArcadeWorld::Battle::StageBlock

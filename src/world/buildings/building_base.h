@@ -71,6 +71,7 @@ protected:
 private:
     Routine Co_Init();
     void InitPurchasePlace();
+    void BuyIfPaidInFull();
     void UpdateState_Purchaseable();
     // Unless immediate, the built model plays its build-up.
     void UpdateState_Purchased(bool immediate);

@@ -74,6 +74,7 @@ protected:
 private:
     StackingInfo& InfoOf(E_StackableItemType type);
     void AddStackingInfo(T& item, bool isOverStacked);
+    void PushFresh(T* item);
     T* PopOverStacked(std::size_t index);
     std::vector<Ref<T>> TakeStacked(E_StackableItemType type, std::size_t limit, std::string_view operation);
     void LayOutAgain();

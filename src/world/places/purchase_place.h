@@ -68,6 +68,7 @@ protected:
     virtual void OnSetLock(bool /*value*/) {}
 
 private:
+    void ResetCost(bool isPurchased, E_StackableItemType needCostType, int needCost, int paiedCost);
     Routine Co_RequestingCostItemToPlayer();
 
     static inline Ref<IPurchasableCharacter> _player;

@@ -1,0 +1,36 @@
+"""World/Buildings: the camp's three buildings. Their prices are in their own templates."""
+from .. import layout
+from .writer import placed, position, write_template
+
+
+def _parts(building):
+    """Where the parts that only this building has stand."""
+    def spot(at):
+        return {"position": position(at, origin=building.at)}
+
+    if building.name == "Bonfire":
+        return {
+            "Flame": {"position": layout.BONFIRE_FLAME},
+            "GuideSpot": spot(layout.GUIDE_AT_BONFIRE),
+            "Zone": spot(layout.HOME_PLACE),
+            "ChestSpot": spot(layout.HOME_CHEST),
+            "Lid": {"position": layout.HOME_CHEST_HINGE},
+        }
+    if building.name == "Smithy":
+        return {"EggSpot": {"position": layout.SMITHY_EGG}, "Zone": spot(building.purchase_place)}
+    return {}
+
+
+def _building(building):
+    component = "BonFire" if building.name == "Bonfire" else building.name
+    return placed(
+        building.name,
+        f"ArcadeWorld/Buildings/{building.name}",
+        building.at,
+        components={component: {"_unlockingTutoProgress": building.unlock_step}, "NavObstacle": {"_radius": building.radius}},
+        overrides={"PurchasePlace": {"position": position(building.purchase_place, origin=building.at)}, **_parts(building)},
+    )
+
+
+def build():
+    write_template("World/Buildings", map(_building, layout.BUILDINGS))

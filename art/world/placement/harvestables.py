@@ -1,0 +1,22 @@
+"""World/Harvestables: every tree and rock, each named after its kind and its place in the layout's list."""
+from .. import layout
+from .writer import placed, write_template
+
+GOLDEN_ANGLE = 137
+
+
+def object_name(index):
+    return f"{layout.HARVESTABLES[index].kind}_{index}"
+
+
+def _harvestable(index, harvestable):
+    return placed(
+        object_name(index),
+        f"ArcadeWorld/Harvestables/{harvestable.kind}_{layout.STAGE_NAMES[harvestable.stage]}",
+        harvestable.at,
+        overrides={"Skins": {"rotation": [0, index * GOLDEN_ANGLE % 70 - 35, 0]}},
+    )
+
+
+def build():
+    write_template("World/Harvestables", [_harvestable(*entry) for entry in enumerate(layout.HARVESTABLES)])

@@ -1,0 +1,34 @@
+#include "world/places/interaction_place.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/define_component.h"
+
+namespace Tavrel::ArcadeWorld::Interaction {
+
+DEFINE_COMPONENT(InteractionPlace, _isEnable, _interactionType, _interactionHostTF, _col, _setLookingTarget)
+
+void InteractionPlace::SetIsEnable(bool isEnable) {
+    _isEnable = isEnable;
+    _col->SetEnabled(isEnable);
+}
+
+void InteractionPlace::OnTriggerEnter(Collider& other) {
+    if (!_isEnable || !_player || _player->GetCollider() != &other)
+        return;
+    OnPlayerEnter.Raise(&other.GetTransform());
+    _player->EnterInteractionPlace(_interactionType, _interactionHostTF, _setLookingTarget);
+}
+
+void InteractionPlace::OnTriggerExit(Collider& other) {
+    if (!_player || _player->GetCollider() != &other)
+        return;
+    OnPlayerExit.Raise();
+    _player->ExitInteractionPlace(_interactionType, _interactionHostTF);
+}
+
+void InteractionPlace::Validate() const {
+    if (!_col || !_col->IsTrigger())
+        ReportProblem("needs a trigger collider");
+}
+
+} // namespace Tavrel::ArcadeWorld::Interaction
