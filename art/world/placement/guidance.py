@@ -1,0 +1,60 @@
+"""The guide, the quest givers, and the tutorial's field arrows and lock fences."""
+from .. import layout
+from .writer import placed, write_template
+
+GIVER_TYPES = {
+    layout.MEADOW: "Farmer",
+    layout.DESERT: "Trader",
+    layout.GRAVEYARD: "Gravekeeper",
+    layout.SNOWFIELD: "Soldier",
+    layout.INFERNO: "Smith",
+}
+
+
+def _arrow_places():
+    """(step, place, whether the camera visits it). Quests about monsters bring their own camera visit."""
+    site = {building.name: building.purchase_place for building in layout.BUILDINGS}
+    clearing = {name: one.at for name, one in layout.CLEARINGS.items()}
+    first_tree = layout.HARVESTABLES[0].at
+    return [
+        ("GameStarted", layout.GUIDE_AT_START, False),
+        ("GetWood", (first_tree[0] + 0.4, first_tree[1] - 1.1), False),
+        ("BuildCampfire", site["Bonfire"], True),
+        ("KillSheep", clearing["pasture"], False),
+        ("KillSheep_2", clearing["pasture"], False),
+        ("PickStone", clearing["quarry"], True),
+        ("BuildMonsterBox", site["MonsterBox"], True),
+        ("CaptureSheep", clearing["pasture"], False),
+        ("CaptureSheep_Button", clearing["pasture"], False),
+        ("CaptureChicken", clearing["coop"], False),
+        ("CaptureRabbit", clearing["warren"], False),
+        ("BuildIncubator", site["Smithy"], True),
+        ("PickUpEgg", layout.NESTS["Nest_Stage1"], True),
+        ("EggPickedUp", site["Smithy"], False),
+        ("EggDelivered", site["Smithy"], False),
+    ]
+
+
+def _arrow(step, at, focus):
+    fields = {"_targetProgress": step, "_focusCamWhenTargeted": focus}
+    return placed(f"Arrow_{step}", "World/Guidance/FieldArrow", at, components={"OnBoardingFieldArrow": fields})
+
+
+def _lock(lock):
+    components = {"OnBoardingLockArea": {"_targetProgress": lock.step}}
+    return placed(f"Lock_{lock.name}", "World/Guidance/Lock", lock.at, rotation=[0, lock.yaw, 0], components=components)
+
+
+def _giver(stage, at):
+    overrides = {
+        "Model": {"components": {"MeshRenderer": {"model": f"Models/Characters/Npc_{layout.STAGE_NAMES[stage]}"}}},
+        "Giver": {"components": {"NPC": {"_type": GIVER_TYPES[stage]}}},
+    }
+    return placed(GIVER_TYPES[stage], "World/Guidance/Villager", at, overrides=overrides)
+
+
+def build():
+    guide = placed("Guide", "World/Guidance/Guide", layout.GUIDE_AT_START)
+    givers = [_giver(stage, at) for stage, at in layout.QUEST_GIVERS.items()]
+    write_template("World/QuestGivers", [guide, *givers], abstract=True)
+    write_template("World/Tutorial", [_lock(lock) for lock in layout.LOCKS] + [_arrow(*one) for one in _arrow_places()])
