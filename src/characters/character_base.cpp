@@ -36,6 +36,8 @@ void CharacterBase::Init(E_Camp camp, const UnitStat& originStat, UnitCallback o
     if (_isInit)
         return;
 
+    HASH_GroundLayer = Layers::IndexOf("Ground");
+    HASH_ObstacleLayer = Layers::IndexOf("Obstacle");
     InitParts();
     SetCamp(camp);
     _originStat = originStat;

@@ -55,6 +55,10 @@ public:
         ANIM_HASH_DIE, ANIM_HASH_HANDCRAFTING, ANIM_HASH_NEGOTIATING, ANIM_HASH_AXECHOPPING, ANIM_HASH_PICKPICKING,
         ANIM_HASH_CATCHBALLTHROW_READY, ANIM_HASH_CATCHBALLTHROW, ANIM_HASH_BEING_CAPTURED;
 
+    // The layers that stop a forced move; -1 until a unit has been set up.
+    static inline int HASH_GroundLayer = -1;
+    static inline int HASH_ObstacleLayer = -1;
+
     Event<int> OnDamagedEvent;   // the amount dealt
     Event<int, int> OnChangedHp; // hit points, and their maximum
     Event<E_Camp> OnCampChanged;

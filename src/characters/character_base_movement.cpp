@@ -29,9 +29,11 @@ Vec3 Flat(Vec3 vector) {
 
 Vec3 StopShortOfObstacle(Vec3 from, Vec3 to, float bodyRadius) {
     constexpr Vec3 WAIST{0, 0.5F, 0};
-    static const LayerMask SOLID = LayerMask::Of({"Ground", "Obstacle"});
+    LayerMask solid;
+    solid.Add(CharacterBase::HASH_GroundLayer);
+    solid.Add(CharacterBase::HASH_ObstacleLayer);
     const Vec3 direction = Normalized(to - from);
-    const auto hit = Physics::Raycast(from + WAIST, direction, glm::distance(from, to), SOLID);
+    const auto hit = Physics::Raycast(from + WAIST, direction, glm::distance(from, to), solid);
     if (!hit)
         return to;
     const Vec3 stop = hit->point - direction * bodyRadius;
