@@ -159,6 +159,7 @@ START = (0, 0)
 REBIRTH_POINTS = [START, (18, 4)]
 GUIDE_AT_START = (2.0, 1.9)
 GUIDE_AT_BONFIRE = (20.5, 6.2)
+FIRST_WEAPON = (9.5, 2)  # on the way to the camp
 HOME_PLACE = (15.2, 5.2)  # where the hero stands to unload
 HOME_CHEST = (15.2, 6.9)  # Models/Buildings/HomeChest, with HomeChestLid hinged at HOME_CHEST_HINGE
 HOME_CHEST_HINGE = (0, 0.62, 0.45)

@@ -1,4 +1,4 @@
-"""The guide, the quest givers, and the tutorial's field arrows and lock fences."""
+"""The guide, the quest givers, and the tutorial's field arrows, lock fences and first weapon."""
 from .. import layout
 from .writer import placed, write_template
 
@@ -57,4 +57,6 @@ def build():
     guide = placed("Guide", "World/Guidance/Guide", layout.GUIDE_AT_START)
     givers = [_giver(stage, at) for stage, at in layout.QUEST_GIVERS.items()]
     write_template("World/QuestGivers", [guide, *givers], abstract=True)
-    write_template("World/Tutorial", [_lock(lock) for lock in layout.LOCKS] + [_arrow(*one) for one in _arrow_places()])
+    weapon = placed("FirstWeapon", "World/Guidance/FirstWeapon", layout.FIRST_WEAPON)
+    arrows = [_arrow(*one) for one in _arrow_places()]
+    write_template("World/Tutorial", [weapon, *map(_lock, layout.LOCKS), *arrows])
