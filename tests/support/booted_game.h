@@ -22,6 +22,7 @@ protected:
 
     void SetUp() override {
         Prepare();
+        engine.Runtime().LoadFirstScene();
         ASSERT_TRUE(
             engine.RunUntil([] { return Halvora::Core::Loader::IsDone() && Tavrel::GameStarter::LoadFinished(); }, 30));
         ASSERT_TRUE(engine.RunUntil([] { return Hero().CurrentState() != Tavrel::E_UnitState::StandUp; }));
