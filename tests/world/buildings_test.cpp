@@ -1,0 +1,166 @@
+#include "battle/cargo/cargo_manager.h"
+#include "battle/stage_gates/stage_blocker.h"
+#include "common/account/user_data_manager.h"
+#include "common/camera/camera_helper.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "guidance/global_event_manager.h"
+#include "guidance/tutorial/on_boarding_manager.h"
+#include "progression/chests/chest_manager.h"
+#include "statics/records/chest_data.h"
+#include "support/booted_game.h"
+#include "support/spawn.h"
+#include "world/buildings/bon_fire.h"
+#include "world/buildings/building_manager.h"
+#include "world/buildings/short_cut_object.h"
+#include "world/buildings/smithy.h"
+#include "world/places/purchase_place.h"
+
+namespace Tavrel {
+namespace {
+
+constexpr auto WOOD = E_StackableItemType::Stackable_Wood;
+
+class Places : public Testing::BootedGame {
+protected:
+    void StepOn(const Component& place) { PlaceHero(place.GetTransform().Position()); }
+    void StepOn(const Component& owner, std::string_view child) {
+        PlaceHero(owner.GetGameObject().Find(child)->GetTransform().Position());
+    }
+
+    BuildingBase& SpawnBuilding(int id) {
+        GameObject& building = Testing::Spawn(
+            fmt::format(
+                R"({{"components": {{"Building": {{"_id": {}, "_needCostType": "Stackable_Wood", "_needCost": 5, "_purchasePlace": "Pad"}}}},
+            "children": [{{"name": "Pad", "base": "ArcadeWorld/Places/PurchasePlace"}}]}})",
+                id),
+            {9, 0, 1});
+        engine.RunFrames(2);
+        return *building.GetComponent<BuildingBase>();
+    }
+};
+
+TEST_F(Places, TheBonfireIsPaidInInstalmentsAndThenTakesTheCargo) {
+    const BonFire& bonfire = *Scene::FindComponent<BonFire>();
+    const PurchasePlace& pad = *bonfire.GetPurchasePlace();
+    CargoManager::AddStackableItem(WOOD, 4);
+    StepOn(pad);
+    engine.RunSeconds(1);
+    EXPECT_EQ(CargoManager::CurCargo(), 4) << "a locked building takes nothing";
+
+    OnBoardingManager::SetTutoProgress(E_TutoProgress::BuildCampfire);
+    engine.RunSeconds(2);
+    EXPECT_EQ(BuildingManager::BuildingStatusList()->ValueOr(bonfire.ID())->PaiedValue, 4);
+
+    PlaceHero(VEC_ZERO);
+    CargoManager::AddStackableItem(WOOD, pad.RemainingCost() + 2);
+    StepOn(pad);
+    engine.RunSeconds(4);
+    EXPECT_TRUE(bonfire.IsPurchased());
+    EXPECT_EQ(CargoManager::CurCargo(), 2);
+    EXPECT_EQ(GlobalEventManager::GetEventCount(E_GlobalEventType::Build_BonFire), 1);
+    EXPECT_TRUE(OnBoardingManager::Visible_UI_Ability());
+
+    StepOn(bonfire, "Zone");
+    engine.RunSeconds(2);
+    EXPECT_EQ(CargoManager::CurCargo(), 0);
+    EXPECT_EQ(UserDataManager::GetStackableItemAmount(WOOD), 2);
+}
+
+TEST_F(Places, AStoredPaymentThatCoversTheCostBuysAtStart) {
+    auto status = std::make_shared<BuildingStatusBase>(70, E_BuildingSaveDataType::BasicBuilding);
+    status->PaiedValue = 8;
+    (*BuildingManager::BuildingStatusList())[70] = status;
+    EXPECT_TRUE(SpawnBuilding(70).IsPurchased());
+    EXPECT_EQ(GlobalEventManager::GetEventCount(E_GlobalEventType::Build), 1);
+}
+
+TEST_F(Places, ABuildingWithATakenIdStaysInert) {
+    const int errors = Log::ErrorCount();
+    BuildingBase& twin = SpawnBuilding(Scene::FindComponent<BonFire>()->ID());
+    twin.UnlockBuilding();
+    twin.PurchasedBuilding();
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    EXPECT_FALSE(twin.IsInitialized() || twin.IsUnlocked() || twin.IsPurchased());
+}
+
+TEST_F(Places, APaymentArrivesEvenWhenThereIsNoPieceToCarryIt) {
+    engine.AddAsset("ArcadeWorld/Stackable/Stackable_Bone.template.json", "{}");
+    PurchasePlace& pad = *SpawnBuilding(70).GetPurchasePlace();
+    pad.SetNeedCostType(E_StackableItemType::Stackable_Bone);
+    UserDataManager::AddStackableItem(E_StackableItemType::Stackable_Bone, 9);
+    StepOn(pad);
+    engine.RunSeconds(2);
+    EXPECT_TRUE(pad.IsPurchased());
+    EXPECT_EQ(UserDataManager::GetStackableItemAmount(E_StackableItemType::Stackable_Bone), 4);
+}
+
+TEST_F(Places, ARepeatablePlaceKeepsTheSurplusOfOnePurchase) {
+    auto& pad = GameObject::Create("Pad").AddComponent<PurchasePlace>();
+    int purchases = 0;
+    pad.OnSinglePurchased.Add(&pad, [&] { ++purchases; });
+    pad.SetIsRepeatPurchasable(true);
+    pad.AddPaiedCost(25);
+    EXPECT_EQ(std::tuple(purchases, pad.PaiedCost(), pad.IsPurchased()), std::tuple(1, 15, false));
+    pad.SetNeedCost(0);
+    EXPECT_EQ(pad.PaiedRate(), 0);
+}
+
+TEST_F(Places, TheSmithyCountsDownByTheWallClockAndStopsWithoutAChest) {
+    Smithy& smithy = *Scene::FindComponent<Smithy>();
+    const GameObject& countdown = *smithy.GetGameObject().Find("Countdown");
+    const GameObject& ready = *smithy.GetGameObject().Find("Ready");
+    smithy.UnlockBuilding();
+    smithy.PurchasedBuilding();
+    ASSERT_TRUE(ChestManager::AcquireChest(Halvora::Statics::ChestData::GetAllData().front()->id));
+
+    const auto chest = ChestManager::GetAllChestStatus().front();
+    chest->RevealFinishTimeTick = WallClock::AddSeconds(WallClock::NowTicks(), 90);
+    smithy.OnApplicationPause(false);
+    EXPECT_EQ(countdown.Find("TimeLeft")->GetComponent<Text>()->GetText(), "1m31s");
+    engine.RunSeconds(92);
+    EXPECT_TRUE(ready.IsActiveSelf() && !countdown.IsActiveSelf());
+
+    chest->RevealFinishTimeTick = WallClock::AddSeconds(WallClock::NowTicks(), 2);
+    smithy.OnApplicationPause(false);
+    SaveDataManager::GetData<SaveData_Chest>()->OwnChestList.front() = nullptr;
+    smithy.OnApplicationPause(false);
+    engine.RunSeconds(5);
+    EXPECT_FALSE(ready.IsActiveSelf() || countdown.IsActiveSelf());
+}
+
+TEST_F(Places, GatesBlockTheWayUntilTheirStageIsReachedOrPassedWhateverTheCameraDoes) {
+    const auto gates = Scene::FindComponents<StageBlocker>();
+    const auto letsThrough = [&](const StageBlocker* gate) {
+        const Vec3 door = gate->GetTransform().Position();
+        PlaceHero(door - VEC_FORWARD * 2.0F);
+        Drag({0, 1}, 1.3);
+        return Hero().GetTransform().Position().z > door.z;
+    };
+    for (const StageBlocker* gate : gates) {
+        EXPECT_FALSE(letsThrough(gate));
+        EXPECT_TRUE(gate->GetGameObject().Find("Notice")->IsActiveSelf());
+    }
+
+    WorldManager::SetUnlockedStage(4);
+    engine.RunSeconds(1.6);
+    CameraHelper::FocusCamera(&Hero().GetTransform());
+    engine.RunSeconds(6);
+    for (const StageBlocker* gate : gates)
+        EXPECT_EQ(letsThrough(gate), gate->TargetStage() <= 4) << gate->TargetStage();
+}
+
+TEST_F(Places, EveryShortcutSetsTheHeroDownAtItsEnd) {
+    for (const auto* shortcut : Scene::FindComponents<ArcadeWorld::ForBuilding::ShortCutObject>()) {
+        StepOn(*shortcut);
+        ASSERT_TRUE(Hero().UsingShorCut());
+        ASSERT_TRUE(engine.RunUntil([] { return !Hero().UsingShorCut(); }));
+        engine.RunSeconds(0.3);
+        const Vec3 end = shortcut->GetGameObject().Find("End")->GetTransform().Position();
+        EXPECT_LT(glm::distance(Hero().GetTransform().Position(), end), 0.3F);
+    }
+}
+
+} // namespace
+} // namespace Tavrel
