@@ -96,6 +96,9 @@ private:
     Vec3 _targetPosInFired = VEC_ZERO;
     Vec3 _lookDirection = VEC_ZERO; // the eased facing of a bow shot
     float _finishLifeDuration = 5;
+
+    [[maybe_unused]] Ref<CharacterBase> _hostAimingTarget;
+    [[maybe_unused]] bool _isShakeCamera = false;
 };
 
 } // namespace Tavrel::ArcadeWorld::Battle

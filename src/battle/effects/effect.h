@@ -47,6 +47,7 @@ private:
 
     const Halvora::Statics::EffectData* _data = nullptr;
     float _lifeTime = 5;
+    [[maybe_unused]] Vec3 _velocity;
 };
 
 } // namespace Tavrel::ArcadeWorld::Battle

@@ -6,6 +6,7 @@
 
 #include <boost/describe/enum.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -54,6 +55,7 @@ private:
     Vec3 _createdPos;
     Vec2 _showOffset;
     float _pastTime = 0;
+    [[maybe_unused]] std::string _strDmgFont;
 };
 
 } // namespace Tavrel::Common::DMGFontSpace

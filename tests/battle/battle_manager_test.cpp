@@ -1,0 +1,116 @@
+#include "battle/arena.h"
+
+#include "battle/effects/effect.h"
+#include "common/damage_numbers/dmg_font_manager.h"
+#include "common/pools/effect_pool.h"
+#include "common/time/time_manager.h"
+#include "progression/weapons/weapon_manager.h"
+
+namespace {
+
+using namespace Tavrel;
+using Battle = Testing::Arena;
+
+TEST_F(Battle, QueriesKeepTheEarlierOfATieAndIncludeTheLimit) {
+    const Vec3 origin(0, 0, 0);
+    auto& first = SpawnDummy({3, 0, 0});
+    auto& twin = SpawnDummy({-3, 0, 0});
+    auto& far = SpawnDummy({0, 0, 5});
+
+    EXPECT_EQ(BattleManager::GetNearestEnemy(origin, nullptr), &first);
+    EXPECT_EQ(BattleManager::GetNearestEnemy(origin, &first), &twin);
+    EXPECT_EQ(BattleManager::GetNearestEnemy(origin, nullptr, 2.9F), nullptr);
+    EXPECT_EQ(BattleManager::GetFarthestEnemy(origin, nullptr, 5), &far);
+    EXPECT_EQ(BattleManager::GetFarthestEnemy(origin, nullptr, 4.9F), &first);
+    EXPECT_EQ(BattleManager::GetUnit_NearestOpposite(&far, 1), nullptr);
+    EXPECT_EQ(BattleManager::GetUnit_FarthestOpposite(&far, 1), &Hero());
+
+    BattleManager::RegistEnemy(first);
+    EXPECT_EQ(BattleManager::EnemyCount(), 3);
+    EXPECT_EQ(log.errors.size(), 1U);
+}
+
+TEST_F(Battle, APickedEnemyIsPassedOverForASecond) {
+    auto& near = SpawnDummy(FromHero(2, 0));
+    auto& far = SpawnDummy(FromHero(3, 0));
+    const auto pick = [] { return BattleManager::GetNearestEnemy_NotPickSameEnemy(Hero().Position(), nullptr, 4); };
+
+    EXPECT_EQ(pick(), &near);
+    EXPECT_EQ(pick(), &far);
+    BattleManager::UpdatePickedEnemyList(1);
+    EXPECT_EQ(pick(), &far) << "when all were picked, the last in range";
+    BattleManager::UpdatePickedEnemyList(0.01F);
+    EXPECT_EQ(pick(), &near);
+}
+
+TEST_F(Battle, TheMainWeaponAddsItsDamageAndSetsTheSpeed) {
+    const UnitStat bare = BattleManager::GetPlayerStat();
+    ASSERT_TRUE(WeaponManager::EquipMainWeapon(WeaponManager::AcquireWeapon(103)));
+    const auto& weapon = *WeaponManager::GetEquipingMainWeaponData();
+
+    const UnitStat armed = BattleManager::GetPlayerStat();
+    EXPECT_GE(armed.Attack, bare.Attack + weapon.Damage);
+    EXPECT_FLOAT_EQ(armed.AtkSpd, weapon.AtkSpeed);
+    EXPECT_EQ(armed.MaxHp, bare.MaxHp);
+}
+
+TEST_F(Battle, UnknownKeysGiveNothingAndSaySo) {
+    EXPECT_EQ(BattleManager::CreateBullet("Nothing", &Hero()), nullptr);
+    EXPECT_EQ(BattleManager::CreateBullet("Bullet", nullptr), nullptr);
+    EXPECT_EQ(BattleManager::CreateEffect("Nothing", VEC_ONE), nullptr);
+    EXPECT_EQ(BattleManager::CreateEnemy("Nothing"), nullptr);
+    EXPECT_EQ(log.errors.size(), 4U);
+}
+
+TEST_F(Battle, ATemplateWithoutARowGetsAPoolThatGrowsAndIsReused) {
+    engine.AddAsset("Scratch/Plain.template.json", "{}");
+    GameObject* origin = Templates::Load("Scratch/Plain");
+
+    std::vector<Effect*> taken;
+    for (int i = 0; i < 10; ++i)
+        taken.push_back(BattleManager::CreateEffect_FromResources(origin, VEC_ONE));
+    ASSERT_TRUE(taken.back());
+    EXPECT_EQ(taken.back()->GetObjectPoolKey(), "Plain");
+    taken[4]->Die();
+    EXPECT_EQ(BattleManager::CreateEffect_FromResources(origin, VEC_ONE), taken[4]);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(Battle, AnEffectLivesInGameTimeAndLeavesBeforeItsHost) {
+    auto& host = SpawnDummy(FromHero(3, 0));
+    const Ref<Effect> effect = host.CreateEffect("FX_Heal");
+    ASSERT_TRUE(effect->GetGameObject().IsWithin(host.GetGameObject()));
+
+    TimeManager::StartSlowMotion(100, 0.05F);
+    engine.RunSeconds(effect->LifeTime() * 2);
+    EXPECT_TRUE(effect->IsAlive());
+    TimeManager::EndSlowMotion();
+
+    host.Release();
+    Destroy(&host.GetGameObject());
+    engine.RunFrames(2);
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->IsAlive());
+    EXPECT_EQ(EffectPool::Get_WithInit("FX_Heal"), effect.Get());
+}
+
+TEST_F(Battle, DamageNumbersTakeTheirLookFromTheHitAndGoAfterHalfASecond) {
+    auto& enemy = SpawnDummy(FromHero(3, 0));
+    auto& numbers = DmgFontManager::Instance();
+    EXPECT_EQ(numbers.CreateDmgFont(Hero(), "1", true, true)->DmgFontType(), E_DmgFontType::DF_Player);
+    EXPECT_EQ(numbers.CreateDmgFont(enemy, "1", true, true)->DmgFontType(), E_DmgFontType::DF_Ally);
+    EXPECT_EQ(numbers.CreateDmgFont(enemy, "1", true, false)->DmgFontType(), E_DmgFontType::DF_Critical);
+
+    // However often one number is reused, its offsets do not add up.
+    for (int show = 0; show < 12; ++show) {
+        const DmgFont& number = *numbers.CreateDmgFont(Hero(), "7", false, false);
+        engine.RunSeconds(0.45);
+        ASSERT_TRUE(number.IsObjectActive());
+        EXPECT_NEAR(number.GetTransform().LocalPosition().x, 0, 11);
+        EXPECT_NEAR(number.GetTransform().LocalPosition().y, 50, 25);
+        engine.RunSeconds(0.1);
+        ASSERT_FALSE(number.IsObjectActive());
+    }
+}
+
+} // namespace
