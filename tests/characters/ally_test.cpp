@@ -1,0 +1,108 @@
+#include "characters/allies/ally.h"
+#include "characters/allies/field_ally_manager.h"
+#include "progression/allies/ally_manager.h"
+#include "support/monster_field.h"
+
+namespace Tavrel {
+namespace {
+
+class AllyTest : public Testing::MonsterField {
+protected:
+    static constexpr int LAMB = 1;
+    static constexpr int FOX = 8;
+
+    void SetUp() override {
+        MonsterField::SetUp();
+        FieldAllyManager::OnFieldAllyChanged.Add(this, [this](const auto& announced) { allies = announced; });
+    }
+    void TearDown() override { FieldAllyManager::OnFieldAllyChanged.RemoveAll(this); }
+
+    Ally& Equip(int id) {
+        AllyManager::AcquireAlly(id, false);
+        AllyManager::EquipAlly(id, 0);
+        return *allies.back();
+    }
+
+    std::vector<Ref<Ally>> allies;
+};
+
+TEST_F(AllyTest, TwoAlliesFlankTheHeroWhateverTheirSlots) {
+    PlaceHero(Group("CH_Spawn_Lamb_1").GetTransform().Position());
+    const AllyStatus status(LAMB, E_Rarity::NONE);
+    FieldAllyManager::Instance()->EquipAlly(3, &status);
+    FieldAllyManager::Instance()->EquipAlly(1, &status);
+    ASSERT_EQ(allies.size(), 2U);
+    EXPECT_GT(allies[0]->AnchorPos().x, Hero().Position().x + 0.9F);
+    EXPECT_LT(allies[1]->AnchorPos().x, Hero().Position().x - 0.9F);
+}
+
+TEST_F(AllyTest, EveryAllyFights) {
+    Enemy& enemy = Visit("CH_Spawn_Lamb_1");
+    enemy.Invincible = true;
+    Hero().SetBattleTarget(&enemy);
+    for (const auto* row : Halvora::Statics::AllyData::GetAllData()) {
+        SCOPED_TRACE(row->key);
+        Equip(row->id).Invincible = true;
+        int blows = 0;
+        enemy.OnDamagedEvent.Add(&blows, [&](int) { ++blows; });
+        Hero().SetBattleTarget(&enemy);
+        EXPECT_TRUE(engine.RunUntil([&] { return blows > 0; }, 6));
+        enemy.OnDamagedEvent.RemoveAll(&blows);
+        AllyManager::UnequipAllyAtSlot(0);
+        engine.RunSeconds(1);
+    }
+}
+
+TEST_F(AllyTest, AnAllyThatIsLeftBehindRunsBackAndFollowsAgain) {
+    const Ally& ally = Equip(LAMB);
+    PlaceHero({18, 0, 2});
+    EXPECT_EQ(ally.CurrentState(), E_UnitState::Ally_ReGroup);
+    PlaceHero({1, 0, 1});
+    EXPECT_TRUE(RunUntilState(ally, E_UnitState::Idle));
+
+    // Against the shore, where a place on the ring would be out of reach.
+    Drag({0, -1}, 4);
+    Hero().SetLookVector(VEC_FORWARD);
+    allies[0]->ChangeState(E_UnitState::Ally_ReGroup);
+    EXPECT_TRUE(RunUntilState(ally, E_UnitState::Idle));
+}
+
+TEST_F(AllyTest, AFallenAllyStaysAwayUntilItIsRevived) {
+    Ally& ally = Equip(LAMB);
+    KnockOut(ally);
+    EXPECT_TRUE(engine.RunUntil([&] { return !ally.IsObjectActive(); }));
+    FieldAllyManager::Instance()->ResponAllies();
+    engine.RunFrames(2);
+    EXPECT_TRUE(ally.IsObjectActive());
+    EXPECT_EQ(ally.Hp(), ally.MaxHp());
+    EXPECT_LT(glm::distance(ally.Position(), ally.AnchorPos()), 0.5F);
+}
+
+TEST_F(AllyTest, UnequippingInMidFightLeavesNothingBehind) {
+    Enemy& enemy = Visit("CH_Spawn_Lamb_1");
+    const Ref<Ally> fox = &Equip(FOX);
+    ASSERT_TRUE(RunUntilState(*fox, E_UnitState::Attack));
+    engine.RunSeconds(0.5);
+    enemy.SetBattleTarget(fox.Get());
+    const int errors = Log::ErrorCount();
+
+    AllyManager::UnequipAllyAtSlot(0);
+    engine.RunSeconds(5);
+    EXPECT_EQ(fox, nullptr);
+    EXPECT_TRUE(allies.empty());
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+TEST_F(AllyTest, SlotsWithoutAStatusOrARowAreSkipped) {
+    FieldAllyManager& manager = *FieldAllyManager::Instance();
+    const AllyStatus unknown(999, E_Rarity::NONE);
+    const int errors = Log::ErrorCount();
+    manager.EquipAlly(0, nullptr);
+    manager.EquipAlly(1, &unknown);
+    manager.UnequipAlly(2);
+    EXPECT_EQ(Log::ErrorCount(), errors + 2);
+    EXPECT_TRUE(Scene::FindComponents<Ally>().empty());
+}
+
+} // namespace
+} // namespace Tavrel

@@ -1,0 +1,150 @@
+#include "battle/battle_manager.h"
+#include "battle/effects/effect.h"
+#include "battle/skills/battle_skill_base.h"
+#include "characters/hud/enemy_hud_canvas.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/image.h"
+#include "guidance/global_event_manager.h"
+#include "statics/statics_helper.h"
+#include "support/monster_field.h"
+
+namespace Tavrel {
+namespace {
+
+using EnemyTest = Testing::MonsterField;
+
+TEST_F(EnemyTest, APeacefulMonsterStrollsPastTheHeroUntilItIsHit) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    const Vec3 before = lamb.Position();
+    EXPECT_FALSE(engine.RunUntil([&] { return lamb.InBattle(); }, 20));
+    EXPECT_NE(lamb.Position(), before);
+    EXPECT_LT(std::sqrt(lamb.SqrDistanceFromParentSpawnGroupPoint()), lamb.WanderRadius + 1);
+
+    Hero().Invincible = false;
+    Hit(lamb, 1);
+    EXPECT_TRUE(engine.RunUntil([] { return Hero().Hp() < Hero().MaxHp(); }));
+}
+
+TEST_F(EnemyTest, AFleeingMonsterRunsAndNeverAttacks) {
+    Enemy& rabbit = Visit("CH_Spawn_Rabbit");
+    PlaceHero(rabbit.Position() + Normalized(rabbit.Position() - rabbit.ParentSpawnGroupPos));
+    Hit(rabbit, 1);
+    EXPECT_FALSE(RunUntilState(rabbit, E_UnitState::Attack, 2));
+    EXPECT_GT(glm::distance(rabbit.Position(), Hero().Position()), 2.5F);
+}
+
+TEST_F(EnemyTest, EveryFighterLandsABlow) {
+    for (const auto* row : Halvora::Statics::StaticsHelper::GetAllEnemyData()) {
+        if (row->BattleAttitude_Enum == E_BattleAttitude::Flee)
+            continue;
+        SCOPED_TRACE(row->key);
+        Enemy& enemy = *BattleManager::CreateEnemy(row->key);
+        enemy.ParentSpawnGroupPos = Hero().Position();
+        enemy.ForceMove(Hero().Position() + Vec3(2.5F, 0, 0));
+        int blows = 0;
+        Hero().OnDamagedEvent.Add(&blows, [&](int) { ++blows; });
+        Hit(enemy, 1);
+        EXPECT_TRUE(engine.RunUntil([&] { return blows > 0; }, 4));
+        Hero().OnDamagedEvent.RemoveAll(&blows);
+
+        enemy.Die();
+        enemy.DeadDisappear();
+        engine.RunSeconds(1.5);
+    }
+}
+
+TEST_F(EnemyTest, BeyondTheLeashMonstersRunHomeAndOnlyOrdinaryOnesHeal) {
+    for (const char* group : {"CH_Spawn_Lamb_1", "CH1_Spawn_Slime_Elite"}) {
+        SCOPED_TRACE(group);
+        Enemy& enemy = Visit(group, {0, 0, -3});
+        Hit(enemy, 10);
+        enemy.ParentSpawnGroupPos.x += 2 * Enemy::RETREAT_DISTANCE();
+        enemy.SetBirthPos(Hero().Position());
+        ASSERT_TRUE(RunUntilState(enemy, E_UnitState::Retreat));
+        enemy.ParentSpawnGroupPos.x -= 2 * Enemy::RETREAT_DISTANCE();
+        EXPECT_FALSE(enemy.InBattle());
+
+        EXPECT_TRUE(engine.RunUntil([&] { return !enemy.InRetreat(); }));
+        EXPECT_EQ(enemy.Hp(), enemy.IsElite() ? enemy.MaxHp() - 10 : enemy.MaxHp());
+    }
+}
+
+TEST_F(EnemyTest, ARefusedSkillEndsTheAttack) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    lamb.ChangeState(E_UnitState::Attack);
+    engine.RunFrames(2);
+    EXPECT_NE(lamb.CurrentState(), E_UnitState::Attack);
+}
+
+TEST_F(EnemyTest, AKnockOutIsCountedAndItsCountdownRestsWhileTheMonsterSleeps) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    KnockOut(lamb);
+    EXPECT_EQ(GlobalEventManager::GetEventCount(E_GlobalEventType::Kill), 1);
+    EXPECT_EQ(GlobalEventManager::GetEventCount(E_GlobalEventType::Kill_Elite), 0);
+
+    Visit("CH_Spawn_Deer");
+    engine.RunSeconds(15);
+    EXPECT_TRUE(lamb.IsUnitDisables());
+    EXPECT_TRUE(lamb.IsCaptureAble());
+    Visit("CH_Spawn_Lamb_1");
+    EXPECT_TRUE(engine.RunUntil([&] { return !lamb.IsObjectActive(); }));
+}
+
+TEST_F(EnemyTest, ARevivedMonsterKeepsNothingOfItsLastLife) {
+    Enemy& first = Visit("CH_Spawn_Lamb_1");
+    Enemy& second = *Group("CH_Spawn_Lamb_1").Members().back();
+    Hit(first, first.MaxHp() - 1);
+    ASSERT_TRUE(engine.RunUntil([&] { return first.CurActiveSkill() != nullptr; }));
+    engine.RunSeconds(0.5);
+    KnockOut(first);
+    first.DeadDisappear();
+    KnockOut(second); // takes over the first one's stun mark
+
+    ASSERT_EQ(BattleManager::CreateEnemy("CH_Lamb"), &first);
+    EXPECT_EQ(first.CurActiveSkill(), nullptr);
+    EXPECT_EQ(first.BattleTarget(), nullptr);
+    const auto marks = Scene::FindComponents<Effect>();
+    EXPECT_TRUE(std::ranges::any_of(marks, [&](const Effect* effect) {
+        return effect->GetObjectPoolKey() == "FX_Point_Capture" && effect->HostUnit() == &second;
+    }));
+
+    first.ForceMove(Hero().Position());
+    Hit(first, 1);
+    engine.RunFrames(3);
+    EXPECT_GT(first.HUD()->GetGameObject().Find("Damage")->GetComponent<Image>()->FillAmount(), 0.9F);
+}
+
+TEST_F(EnemyTest, TheBarAndTheDropsHideAWhileAfterTheLastHit) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    EXPECT_FALSE(lamb.HUD()->IsShow());
+    for (int hit = 0; hit < 2; ++hit) {
+        Hit(lamb, 1);
+        engine.RunSeconds(2);
+        EXPECT_TRUE(lamb.HUD()->IsShow());
+    }
+    engine.RunSeconds(0.6);
+    EXPECT_FALSE(lamb.HUD()->IsShow());
+}
+
+TEST_F(EnemyTest, APlacedMonsterKeepsItsWholeNameAndItsPlace) {
+    const auto place = [](const char* name) -> Enemy& {
+        Enemy& enemy = Instantiate(*Templates::Load<Enemy>("ArcadeWorld/Enemy/CH_Lamb"), Vec3(18, 0, 2), QUAT_IDENTITY);
+        enemy.GetGameObject().SetName(name);
+        return *BattleManager::RegistEnemyAtField(&enemy);
+    };
+    Enemy& lamb = place("CH_Lamb");
+    engine.RunSeconds(1);
+    const Vec3 before = lamb.Position();
+    engine.RunSeconds(12);
+    EXPECT_EQ(lamb.Position(), before);
+    EXPECT_FALSE(lamb.IsUnitDisables());
+
+    // Seven characters ending in a bracket, like the suffix of a copy.
+    Enemy& unknown = place("CH_Lamb (1234)");
+    EXPECT_EQ(unknown.Data(), nullptr);
+    KnockOut(unknown);
+    engine.RunSeconds(1);
+}
+
+} // namespace
+} // namespace Tavrel
