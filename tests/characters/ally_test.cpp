@@ -37,15 +37,13 @@ TEST_F(AllyTest, TwoAlliesFlankTheHeroWhateverTheirSlots) {
 }
 
 TEST_F(AllyTest, EveryAllyFights) {
-    Enemy& enemy = Visit("CH_Spawn_Lamb_1");
+    Enemy& enemy = Visit("CH1_Spawn_Slime_Elite");
     enemy.Invincible = true;
-    Hero().SetBattleTarget(&enemy);
     for (const auto* row : Halvora::Statics::AllyData::GetAllData()) {
         SCOPED_TRACE(row->key);
         Equip(row->id).Invincible = true;
         int blows = 0;
         enemy.OnDamagedEvent.Add(&blows, [&](int) { ++blows; });
-        Hero().SetBattleTarget(&enemy);
         EXPECT_TRUE(engine.RunUntil([&] { return blows > 0; }, 6));
         enemy.OnDamagedEvent.RemoveAll(&blows);
         AllyManager::UnequipAllyAtSlot(0);

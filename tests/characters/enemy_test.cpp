@@ -56,15 +56,16 @@ TEST_F(EnemyTest, EveryFighterLandsABlow) {
 TEST_F(EnemyTest, BeyondTheLeashMonstersRunHomeAndOnlyOrdinaryOnesHeal) {
     for (const char* group : {"CH_Spawn_Lamb_1", "CH1_Spawn_Slime_Elite"}) {
         SCOPED_TRACE(group);
-        Enemy& enemy = Visit(group, {0, 0, -3});
+        Enemy& enemy = Visit(group, {0, 0, -4});
         Hit(enemy, 10);
         enemy.ParentSpawnGroupPos.x += 2 * Enemy::RETREAT_DISTANCE();
-        enemy.SetBirthPos(Hero().Position());
+        enemy.ForceMove(enemy.BirthPos() + VEC_FORWARD * 2.0F);
         ASSERT_TRUE(RunUntilState(enemy, E_UnitState::Retreat));
         enemy.ParentSpawnGroupPos.x -= 2 * Enemy::RETREAT_DISTANCE();
         EXPECT_FALSE(enemy.InBattle());
 
         EXPECT_TRUE(engine.RunUntil([&] { return !enemy.InRetreat(); }));
+        engine.RunSeconds(0.3);
         EXPECT_EQ(enemy.Hp(), enemy.IsElite() ? enemy.MaxHp() - 10 : enemy.MaxHp());
     }
 }

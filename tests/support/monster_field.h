@@ -12,6 +12,8 @@ class MonsterField : public BootedGame {
 protected:
     void SetUp() override {
         BootedGame::SetUp();
+        if (HasFatalFailure())
+            return;
         Hero().Invincible = true;
         Hero().SetNotAttack(true);
     }

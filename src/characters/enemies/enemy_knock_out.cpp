@@ -1,6 +1,7 @@
 #include "characters/enemies/enemy.h"
 
 #include "characters/character_skin.h"
+#include "characters/hud/character_hud_base.h"
 #include "common/account/user_data_manager.h"
 #include "common/haptic_util.h"
 #include "common/so_config_data.h"
@@ -70,6 +71,9 @@ void Enemy::BeginCaptured(IMonsterBall* monsterBall) {
         return;
     _capturedMonsterBall = monsterBall;
     StopAirborne();
+    // The level would hang over the ball.
+    if (_hud)
+        _hud->HideAll();
     ChangeState(E_UnitState::BeingCaptured);
     --_capture_RemainTime;
 }
