@@ -60,6 +60,7 @@ TEST_F(CaptureTest, EachFailureCostsAnAttemptAndTheLastOneTheMonster) {
     for (int left = Halvora::Statics::RemoteConfig::GetInt("Enemy_CapturableNum"); left > 0; --left) {
         ASSERT_TRUE(lamb.IsCaptureAble());
         EXPECT_EQ(lamb.GetTransform().LocalScale(), VEC_ONE);
+        EXPECT_NEAR(lamb.GetGameObject().Find("FX_Point_Capture(Clone)")->GetTransform().WorldScale().x, 1, 0.01F);
         CaptureMonsterFieldView& ball = NewBall();
         ball.GetTransform().SetPosition(lamb.Position());
         lamb.BeginCaptured(&ball);
@@ -80,7 +81,8 @@ TEST_F(CaptureTest, RollsSucceedAsOftenAsThePowersSay) {
         int caught = 0;
         int escaped = 0;
         for (int tries = 0; tries < 200; ++tries)
-            NewBall().StartCapture(odds.threshold, odds.power, odds.power, nullptr, [&] { ++caught; }, [&] { ++escaped; });
+            NewBall().StartCapture(
+                odds.threshold, odds.power, odds.power, nullptr, [&] { ++caught; }, [&] { ++escaped; });
         engine.RunSeconds(6.2);
         EXPECT_EQ(caught + escaped, 200);
         EXPECT_GE(caught, odds.fewest);

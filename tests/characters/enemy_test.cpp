@@ -34,6 +34,8 @@ TEST_F(EnemyTest, AFleeingMonsterRunsAndNeverAttacks) {
 }
 
 TEST_F(EnemyTest, EveryFighterLandsABlow) {
+    PlaceHero({18, 0, 2});
+    engine.RunSeconds(2);
     for (const auto* row : Halvora::Statics::StaticsHelper::GetAllEnemyData()) {
         if (row->BattleAttitude_Enum == E_BattleAttitude::Flee)
             continue;
@@ -47,7 +49,7 @@ TEST_F(EnemyTest, EveryFighterLandsABlow) {
         EXPECT_TRUE(engine.RunUntil([&] { return blows > 0; }, 4));
         Hero().OnDamagedEvent.RemoveAll(&blows);
 
-        enemy.Die();
+        enemy.Release();
         enemy.DeadDisappear();
         engine.RunSeconds(1.5);
     }

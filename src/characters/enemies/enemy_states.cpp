@@ -21,6 +21,16 @@ void Glow(const CharacterBase& unit, Color color) {
         skin->SetEmissionColorToAllRenderers(color);
 }
 
+// A monster that breaks out of a ball is still tiny, and an effect fitted to it then would grow with it into a giant.
+Effect* AttachAtFullSize(CharacterBase& unit, std::string_view effectKey) {
+    Transform& body = unit.GetTransform();
+    const Vec3 scale = body.LocalScale();
+    body.SetLocalScale(VEC_ONE);
+    Effect* effect = unit.CreateEffect(effectKey);
+    body.SetLocalScale(scale);
+    return effect;
+}
+
 } // namespace
 
 void State_Idle_Enemy::OnStart(Enemy& host) {
@@ -89,7 +99,7 @@ void State_Retreat::OnFinish(CharacterBase& host, E_UnitState /*nextStateKey*/) 
 
 void State_Die_Enemy::OnStart(Enemy& host) {
     if (host.IsStunAfterDead())
-        _stunFX = host.CreateEffect(C_STUNFX_KEY);
+        _stunFX = AttachAtFullSize(host, C_STUNFX_KEY);
     else
         ShowShadow(host, false);
     PlayFall(host);
