@@ -59,8 +59,9 @@ void Player::PickUpChest(int chestID, EdibleItemBase* chest_EdibleItem) {
 }
 
 void Player::DropChest() {
+    // An item lands at the height that it was thrown from, so from the hands it would hang in the air, out of reach.
     if (EdibleItemBase* chest = LetGoOfChest())
-        chest->SpitOut(chest->GetTransform().Position(), 1);
+        chest->SpitOut(GetTransform().Position(), 1);
 }
 
 void Player::AcquireChest_HomePlace(Vec3 homeChestPos) {

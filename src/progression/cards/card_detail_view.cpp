@@ -2,7 +2,6 @@
 
 #include "common/so_config_data.h"
 #include "common/sound/sound_manager.h"
-#include "engine/animation/clip_player.h"
 #include "engine/scene/define_component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,9 +14,12 @@ namespace Tavrel::Cards {
 
 using Halvora::Statics::UpgradeData;
 
-DEFINE_COMPONENT(CardDetailView, BTN_BgBlack, BTN_Close, BTN_Equip, BTN_UnEquip, BTN_Upgrade, IMG_Rarity, IMG_Upgrade_Cost, IMG_Upgrade_Off, TMP_Name, TMP_Num, TMP_DamageValue, TMP_DamageAdd, TMP_Upgrade_Cost, TMP_Equip, TMP_UnEquip, TMP_LEVELUP, _rarityFrame, _ItemIcon, _progressView, _levelUpMotion)
+DEFINE_COMPONENT(CardDetailView, BTN_BgBlack, BTN_Close, BTN_Equip, BTN_UnEquip, BTN_Upgrade, IMG_Rarity,
+                 IMG_Upgrade_Cost, IMG_Upgrade_Off, TMP_Name, TMP_Num, TMP_DamageValue, TMP_DamageAdd, TMP_Upgrade_Cost,
+                 TMP_Equip, TMP_UnEquip, TMP_LEVELUP, _rarityFrame, _ItemIcon, _progressView, _levelUpEffect)
 
 void CardDetailView::Present(Callback onClose) {
+    _levelUpEffect->SetActive(false);
     Open(std::move(onClose));
     RefreshUI();
     SoundManager::PlaySfx("UI_Open");
@@ -30,8 +32,8 @@ void CardDetailView::Hide() {
 
 void CardDetailView::OnButtonEvent(Button* button) {
     if (button == BTN_Upgrade) {
-        if (TryUpgrade() && _levelUpMotion)
-            _levelUpMotion->Play();
+        _levelUpEffect->SetActive(false);
+        _levelUpEffect->SetActive(TryUpgrade());
         RefreshUI();
     } else if (button == BTN_Equip) {
         ChooseSlot();

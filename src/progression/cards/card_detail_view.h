@@ -3,10 +3,6 @@
 #include "progression/cards/card_fragments.h"
 #include "progression/cards/closable_view.h"
 
-namespace Engine {
-class ClipPlayer;
-}
-
 namespace Tavrel::Cards {
 
 using Quindle::Common::UI::ProgressView;
@@ -43,8 +39,8 @@ private:
     void DrawUpgrade(const Card& card);
 
     Ref<UIFrag_RarityFrame> _rarityFrame;
-    // Optional.
-    Ref<ClipPlayer> _levelUpMotion;
+    // Plays each time that it is activated.
+    Ref<GameObject> _levelUpEffect;
 };
 
 } // namespace Tavrel::Cards
