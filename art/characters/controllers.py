@@ -66,6 +66,7 @@ def _hero():
         *(_loop("Idle_" + kind, clip=clip) for kind, clip in two_handed.items())
     ]
     actions = [{"name": "StandUp", "events": [END]}, {"name": "Die"}, {"name": "Jump"},
+               {"name": "Glide", "clip": "Jump", "length": 3.4},
                _loop("Carry", mask=UPPER_BODY),
                _loop("CatchBallThrow_Ready", mask=UPPER_BODY), {
                    "name": "CatchBallThrow", "mask": UPPER_BODY,

@@ -9,7 +9,8 @@
 
 namespace Tavrel::ArcadeWorld::Interaction {
 
-DEFINE_COMPONENT(PurchasePlace, _isRepeatPurchasable, _isLocked, _isPurchased, _needCostType, _needCost, _paiedCost)
+DEFINE_COMPONENT(PurchasePlace, _isRepeatPurchasable, _isLocked, _isPurchased, _needCostType, _needCost, _paiedCost,
+                 _inlet)
 
 void PurchasePlace::Start() {
     _enterDurationTimer.AddAlarmListener(this, &PurchasePlace::StartRequestingItemFromPlayer);
@@ -133,7 +134,8 @@ Routine PurchasePlace::Co_RequestingCostItemToPlayer() {
         _player->RespondRequestItemFromPurchasePlace(_needCostType, 1, paid);
         if (paid == 0)
             co_return;
-        StackableItemHelper::InsertIntoPurchasePlace(_needCostType, paid, &_player->GetTransform(), &GetTransform(),
+        Transform* inlet = _inlet ? _inlet.Get() : &GetTransform();
+        StackableItemHelper::InsertIntoPurchasePlace(_needCostType, paid, &_player->GetTransform(), inlet,
                                                      [place = Ref(this)](int amount) {
                                                          if (place)
                                                              place->AddPaiedCost(amount);

@@ -80,6 +80,8 @@ private:
     E_StackableItemType _needCostType = E_StackableItemType::Unknown;
     int _needCost = 10;
     int _paiedCost = 0;
+    // Where the paid pieces land, if not on the pad itself, where the hero hides them.
+    Ref<Transform> _inlet;
     GameTimer _enterDurationTimer;
     RoutineHandle _co_RequstingCostItem;
 };
