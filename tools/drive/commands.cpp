@@ -1,12 +1,15 @@
 #include "drive/commands.h"
 
 #include "drive/arguments.h"
+#include "drive/autoplay/autoplayer.h"
 #include "drive/bench.h"
 #include "drive/monkey.h"
 #include "drive/state_report.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "guidance/tutorial/on_boarding_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +105,31 @@ Json State(Driver&, Arguments&) {
     return StateReport();
 }
 
+std::function<bool()> After(double seconds) {
+    return [end = Time::Now() + seconds] { return Time::Now() >= end; };
+}
+
+std::function<bool()> Goal(Arguments& arguments) {
+    constexpr int LAST_STAGE = 5;
+    if (arguments.Accept("end"))
+        return &Autoplayer::IsGameFinished;
+    if (arguments.Accept("for"))
+        return After(arguments.Number(0, MAX_SECONDS));
+    if (arguments.Accept("stage"))
+        return [stage = arguments.Integer(1, LAST_STAGE)] { return Survey::StageUnderHero() == stage; };
+    const auto step = arguments.Accept("step") ? EnumFromName<Tavrel::E_TutoProgress>(arguments.Word()) : std::nullopt;
+    if (!step)
+        throw DriveError("the goal is 'step NAME' with a tutorial step, 'stage N', 'for SECONDS' or 'end'");
+    return [step] { return Tavrel::OnBoardingManager::CurrentStep() >= *step; };
+}
+
+Json Autoplay(Driver& driver, Arguments& arguments) {
+    const std::function<bool()> goal = Goal(arguments);
+    arguments.ExpectEnd();
+    Autoplayer::Play(driver, goal);
+    return StateReport();
+}
+
 Json Monkey(Driver& driver, Arguments& arguments) {
     RunMonkey(driver, arguments.Integer(0, std::numeric_limits<int>::max()));
     return StateReport();
@@ -109,9 +137,10 @@ Json Monkey(Driver& driver, Arguments& arguments) {
 
 Json Benchmark(Driver& driver, Arguments& arguments) {
     const double seconds = arguments.Number(0, MAX_SECONDS);
-    if (!arguments.Accept("idle"))
-        throw DriveError("there is no autoplayer: only 'bench SECONDS idle' can be run");
-    return Bench(driver, [&] { driver.Wait(seconds); });
+    if (arguments.Accept("idle"))
+        return Bench(driver, [&] { driver.Wait(seconds); });
+    driver.Boot();
+    return Bench(driver, [&] { Autoplayer::Play(driver, After(seconds)); });
 }
 
 Json Kill(Driver&, Arguments&) {
@@ -133,6 +162,8 @@ constexpr Command COMMANDS[] = {
     {"skip SECONDS", "make the wall clock jump", Skip},
     {"shot FILE", "write the screen as PNG", Shot},
     {"state", "report the frame, the errors logged and what is on the screen", State},
+    {"autoplay GOAL", "play until 'step NAME', 'stage N' or the 'end', or 'for SECONDS'; report as state does",
+     Autoplay},
     {"monkey FRAMES", "play at random, then report as state does", Monkey},
     {"bench SECONDS [idle]", "draw and measure every frame", Benchmark},
     {"kill", "end at once, saving nothing", Kill},

@@ -1,0 +1,218 @@
+#include "drive/autoplay/errands.h"
+
+#include "battle/capture/capture_monster_manager.h"
+#include "battle/cargo/cargo_manager.h"
+#include "characters/enemies/enemy.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
+#include "progression/chests/chest_manager.h"
+#include "statics/records/enemy_data.h"
+#include "world/buildings/building_base.h"
+#include "world/buildings/short_cut_object.h"
+#include "world/places/purchase_place.h"
+
+namespace Drive {
+namespace {
+
+using namespace Survey;
+
+constexpr double REPLAN_SECONDS = 0.5;
+constexpr float CORNER_RADIUS = 0.3F;
+constexpr float ZONE_RADIUS = 2.5F;
+constexpr float PICK_UP_RADIUS = 7;
+constexpr float THROWING_DISTANCE = 3;
+constexpr float SHORTCUT_WORTH = 25;
+
+Enemy* NearestMonster(const std::function<bool(const Enemy&)>& passes) {
+    Enemy* nearest = nullptr;
+    for (Enemy* monster : Scene::FindComponents<Enemy>())
+        if (passes(*monster) && (!nearest || DistanceTo(monster->Position()) < DistanceTo(nearest->Position())))
+            nearest = monster;
+    return nearest;
+}
+
+float StrikingDistance(const Enemy& monster) {
+    const bool ranged = Hero().AttackRange() >= Player::RANGED_RANGE;
+    return ranged ? Player::RANGED_RANGE - 1 : monster.ColRadius() + 1;
+}
+
+} // namespace
+
+bool Errands::WalkTo(Vec3 place, float within, double limitSeconds) {
+    if (DistanceTo(place) > SHORTCUT_WORTH && TakeShortCut(place))
+        return false;
+    const double deadline = Time::Now() + limitSeconds;
+    while (DistanceTo(place) > within) {
+        if (!Hero().IsAlive() || Time::Now() > deadline || _menus.Dismiss())
+            return false;
+        const NavPath path = Navigation::FindPath(Hero().Position(), {place.x, 0, place.z});
+        if (Follow(path.corners, within, Time::Now() + REPLAN_SECONDS))
+            break;
+    }
+    return true;
+}
+
+// True at the path's end, which for a place inside an obstacle is the obstacle's rim.
+bool Errands::Follow(const std::vector<Vec3>& corners, float within, double deadline) {
+    for (const Vec3& corner : corners) {
+        while (DistanceTo(corner) > CORNER_RADIUS && DistanceTo(corners.back()) > within) {
+            _controls.Steer(corner - Hero().Position());
+            if (Time::Now() >= deadline)
+                return false;
+        }
+    }
+    _controls.Frame();
+    return true;
+}
+
+bool Errands::TakeShortCut(Vec3 place) {
+    const std::optional<float> direct = WalkingDistance(Hero().Position(), place);
+    for (const ShortCutObject* shortCut : Scene::FindComponents<ShortCutObject>()) {
+        const Vec3 pad = shortCut->GetTransform().Position();
+        const std::optional<float> there = WalkingDistance(Hero().Position(), pad);
+        const std::optional<float> onward = WalkingDistance(shortCut->Destination(), place);
+        if (!direct || !there || !onward || *there + *onward + SHORTCUT_WORTH > *direct || pad == place)
+            continue;
+        if (Enter(pad) && _controls.WaitUntil([] { return Hero().UsingShorCut(); }, 2))
+            _controls.WaitUntil([] { return !Hero().UsingShorCut(); }, 20);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::Enter(Vec3 zone) {
+    if (DistanceTo(zone) < ZONE_RADIUS / 2)
+        WalkTo(zone - VEC_FORWARD * (ZONE_RADIUS + 1));
+    return WalkTo(zone);
+}
+
+bool Errands::GoHome() {
+    const std::optional<Vec3> home = Home();
+    if (home && Enter(*home))
+        _controls.Wait(0.5);
+    return home.has_value();
+}
+
+bool Errands::PickUpPieces() {
+    const std::optional<Vec3> piece = CargoManager::CheckCargoMaxed() ? std::nullopt : NearestPiece(PICK_UP_RADIUS);
+    if (piece && WalkTo(*piece, 0.4F, 4))
+        _controls.Frame();
+    return piece.has_value();
+}
+
+bool Errands::Gather(E_StackableItemType kind) {
+    if (CargoManager::CheckCargoMaxed())
+        return GoHome();
+    const std::optional<Vec3> source = NearestHarvestable(kind);
+    if (!source)
+        return Hunt(BestSourceOf(kind));
+    // The hero will not take up a tool with a monster at hand.
+    if (Enemy* pest = Hero().InBattle() ? NearestMonster(&Enemy::IsAlive) : nullptr)
+        Fight(*pest);
+    else if (!PickUpPieces() && WalkTo(*source, 0.5F, 5))
+        _controls.WaitUntil([&] { return Hero().InBattle() || NearestHarvestable(kind) != source; }, 4);
+    return true;
+}
+
+bool Errands::Hunt(EnemySpawnGroup* group) {
+    if (!group)
+        return false;
+    const Vec3 ground = group->GetTransform().Position();
+    if (!Hero().InBattle() && PickUpPieces())
+        return true;
+    const bool defending = Hero().InBattle() && DistanceTo(ground) < PICK_UP_RADIUS * 2;
+    Enemy* prey = NearestMonster([&](const Enemy& monster) {
+        return monster.IsAlive() && (monster.HostEnemySpawnGroup == group || (defending && monster.InBattle()));
+    });
+    if (prey && DistanceTo(prey->Position()) < PICK_UP_RADIUS * 2)
+        Fight(*prey);
+    else if (WalkTo(ground, ZONE_RADIUS, 3))
+        _controls.Wait(1);
+    return true;
+}
+
+void Errands::Fight(Enemy& monster) {
+    if (DistanceTo(monster.Position()) > StrikingDistance(monster) || !Hero().InBattle())
+        WalkTo(monster.Position(), Hero().InBattle() ? StrikingDistance(monster) : 1, 0);
+    else
+        _controls.Wait(REPLAN_SECONDS);
+    _controls.Frame();
+}
+
+bool Errands::Catch(int monsterId) {
+    EnemySpawnGroup* group = NearestGroup([&](const auto& monster) { return monster.id == monsterId; });
+    if (!group)
+        return false;
+    if (CaptureMonsterManager::CurrBallCount() <= 0)
+        return GoHome();
+    Enemy* fallen = NearestMonster(
+        [&](const Enemy& monster) { return monster.Data()->id == monsterId && monster.IsCaptureAble(); });
+    if (!fallen)
+        return Hunt(group);
+    Throw(*fallen);
+    return true;
+}
+
+void Errands::Throw(Enemy& monster) {
+    const Ref<Enemy> target = &monster;
+    if (!WalkTo(monster.Position(), THROWING_DISTANCE, 3))
+        return;
+    _controls.Wait(0.3);
+    if (!target->IsCaptureAble() || !_controls.Flick("GO_TriggerArea_Activate", target->Position() - Hero().Position()))
+        return;
+    if (_controls.WaitUntil([&] { return target->TF_CapturedMonsterBall() != nullptr; }, 1.5))
+        _controls.WaitUntil([&] { return target->TF_CapturedMonsterBall() == nullptr || !Hero().IsAlive(); }, 20);
+}
+
+bool Errands::Build(int buildingId) {
+    for (const BuildingBase* building : Scene::FindComponents<BuildingBase>()) {
+        const Ref<PurchasePlace> place = building->GetPurchasePlace();
+        if (building->ID() != buildingId || !place->IsInteractable())
+            continue;
+        const int owned = Owned(place->NeedCostType());
+        if (owned < place->RemainingCost() && (owned == 0 || Home() || !CargoManager::CheckCargoMaxed()))
+            return Gather(place->NeedCostType());
+        if (Enter(place->GetTransform().Position()))
+            _controls.WaitUntil([&] { return place->IsPurchased(); }, 5);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::VisitSmithy() {
+    const std::optional<Vec3> door = SmithyDoor();
+    if (!door || (DistanceTo(*door) > ZONE_RADIUS * 2 && !WalkTo(*door, ZONE_RADIUS * 2)))
+        return false;
+    const auto isOpen = [] { return Driver::FindButton("BTN_Weapons").has_value(); };
+    WalkTo(*door - VEC_FORWARD * ZONE_RADIUS);
+    // Not WalkTo, which would close the screen again.
+    Follow({*door}, 0.5F, Time::Now() + 1.5);
+    return _controls.WaitUntil(isOpen, 1);
+}
+
+bool Errands::FetchEgg() {
+    if (Hero().IsCarryingChest()) {
+        VisitSmithy();
+        return true;
+    }
+    if (ChestManager::IsFullSlot())
+        return HatchEgg();
+    const std::optional<Vec3> egg = NearestEgg();
+    if (egg && Enter(*egg))
+        _controls.Wait(0.3);
+    return egg.has_value();
+}
+
+bool Errands::HatchEgg() {
+    const auto isDue = [](const auto& egg) { return egg && egg->RevealFinishTimeTick <= WallClock::NowTicks(); };
+    if (std::ranges::none_of(ChestManager::OwnChestList(), isDue))
+        return false;
+    if (VisitSmithy())
+        _controls.Wait(1.5);
+    return true;
+}
+
+} // namespace Drive

@@ -1,0 +1,155 @@
+#include "drive/autoplay/survey.h"
+
+#include "battle/cargo/cargo_manager.h"
+#include "common/account/user_data_manager.h"
+#include "common/saturating.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scene.h"
+#include "progression/chests/field_chest.h"
+#include "statics/records/enemy_data.h"
+#include "world/buildings/smithy.h"
+#include "world/items/stackable_item_base.h"
+#include "world/places/harvestable_object.h"
+#include "world/places/home_place.h"
+#include "world/places/interaction_place.h"
+#include "world/world_manager.h"
+
+namespace Drive::Survey {
+namespace {
+
+using Halvora::Statics::EnemyData;
+
+// The scene's fixtures neither come nor go, so they are looked for once.
+template <class T>
+const std::vector<Ref<T>>& Fixtures() {
+    static std::vector<Ref<T>> fixtures;
+    if (fixtures.empty() || !fixtures.front()) {
+        const std::vector<T*> found = Scene::FindComponents<T>(true);
+        fixtures.assign(found.begin(), found.end());
+    }
+    return fixtures;
+}
+
+Vec3 PlaceOf(const Component& component) {
+    return component.GetTransform().Position();
+}
+
+// Of the candidates with a cost, the cheapest that the hero can walk to.
+template <class Candidates, class Cost>
+auto* Cheapest(const Candidates& candidates, Cost cost) {
+    using Candidate = std::remove_reference_t<decltype(*candidates.front())>;
+    std::vector<std::pair<float, Candidate*>> ranked;
+    for (Candidate* candidate : candidates)
+        if (const std::optional<float> value = cost(*candidate))
+            ranked.emplace_back(*value, candidate);
+    std::ranges::stable_sort(ranked, {}, &std::pair<float, Candidate*>::first);
+    const auto best = std::ranges::find_if(ranked, [](const auto& entry) { return CanReach(PlaceOf(*entry.second)); });
+    return best == ranked.end() ? nullptr : best->second;
+}
+
+template <class Candidates, class Filter>
+std::optional<Vec3> NearestPlace(const Candidates& candidates, Filter passes) {
+    const Component* nearest = Cheapest(candidates, [&](const auto& candidate) {
+        return passes(candidate) ? std::optional(DistanceTo(PlaceOf(candidate))) : std::nullopt;
+    });
+    return nearest ? std::optional(PlaceOf(*nearest)) : std::nullopt;
+}
+
+template <class Owner>
+std::optional<Vec3> ZoneOf() {
+    for (const Owner* owner : Fixtures<Owner>())
+        if (const auto* zone = owner->GetGameObject().template GetComponentInChildren<InteractionPlace>())
+            if (zone->IsActiveAndEnabled() && zone->IsEnable())
+                return PlaceOf(*zone);
+    return std::nullopt;
+}
+
+} // namespace
+
+Player& Hero() {
+    return *WorldManager::Player();
+}
+
+float DistanceTo(Vec3 place) {
+    const Vec3 offset = place - Hero().Position();
+    return glm::length(Vec2(offset.x, offset.z));
+}
+
+std::optional<float> WalkingDistance(Vec3 from, Vec3 to) {
+    const NavPath path = Navigation::FindPath(from, {to.x, 0, to.z});
+    return path.isComplete ? std::optional(path.Length()) : std::nullopt;
+}
+
+bool CanReach(Vec3 place) {
+    return WalkingDistance(Hero().Position(), place).has_value();
+}
+
+int StageUnderHero() {
+    const auto& groups = Fixtures<EnemySpawnGroup>();
+    const auto nearest =
+        std::ranges::min_element(groups, {}, [](const auto& group) { return DistanceTo(PlaceOf(*group)); });
+    const bool inside = nearest != groups.end() && (*nearest)->EnemyData() &&
+                        (*nearest)->EnemyData()->ThemeId <= WorldManager::UnlockedStage();
+    return inside ? (*nearest)->EnemyData()->ThemeId : 1;
+}
+
+int Owned(E_StackableItemType kind) {
+    return SaturatingAdd(UserDataManager::GetStackableItemAmount(kind), CargoManager::GetStackableItemAmount(kind));
+}
+
+std::optional<Vec3> Home() {
+    return ZoneOf<HomePlace>();
+}
+
+std::optional<Vec3> SmithyDoor() {
+    return ZoneOf<Smithy>();
+}
+
+std::optional<Vec3> NearestHarvestable(E_StackableItemType kind) {
+    return NearestPlace(Fixtures<HarvestableObject>(), [kind](const HarvestableObject& source) {
+        return source.ItemType() == kind && source.IsEnable() && source.Hp() > 0;
+    });
+}
+
+std::optional<Vec3> NearestPiece(float within) {
+    return NearestPlace(Scene::FindComponents<StackableItemBase>(), [within](const StackableItemBase& piece) {
+        return piece.Interactable() && DistanceTo(PlaceOf(piece)) < within;
+    });
+}
+
+std::optional<Vec3> NearestEgg() {
+    return NearestPlace(Scene::FindComponents<FieldChest>(), [](const FieldChest& egg) { return egg.Interactable(); });
+}
+
+EnemySpawnGroup* NearestGroup(const MonsterFilter& filter) {
+    constexpr float EMPTY_PENALTY = 12;
+    return Cheapest(Fixtures<EnemySpawnGroup>(), [&](const EnemySpawnGroup& group) -> std::optional<float> {
+        if (!group.EnemyData() || !filter(*group.EnemyData()))
+            return std::nullopt;
+        return DistanceTo(PlaceOf(group)) + (group.Members().empty() ? EMPTY_PENALTY : 0);
+    });
+}
+
+EnemySpawnGroup* BestHuntingGround(const std::function<int(const EnemyData&)>& yield) {
+    constexpr float SECONDS_BETWEEN_KILLS = 4;
+    constexpr float KILLS_A_VISIT = 10;
+    const UnitStat& hero = Hero().OriginStat();
+    return Cheapest(Fixtures<EnemySpawnGroup>(), [&](const EnemySpawnGroup& group) -> std::optional<float> {
+        const EnemyData* monster = group.EnemyData();
+        if (!monster || monster->IsElite || yield(*monster) <= 0)
+            return std::nullopt;
+        const float fight = static_cast<float>(monster->MaxHp) / (static_cast<float>(hero.Attack) * hero.AtkSpd);
+        const float walk = DistanceTo(PlaceOf(group)) / (hero.MoveSpeed * CharacterBase::C_MOVESPEED_MULT);
+        const float wait = group.Members().empty() ? group.RespawnCoolTime() / 2 : 0;
+        return (fight + wait + SECONDS_BETWEEN_KILLS + walk / KILLS_A_VISIT) / static_cast<float>(yield(*monster));
+    });
+}
+
+EnemySpawnGroup* BestSourceOf(E_StackableItemType kind) {
+    return BestHuntingGround([kind](const EnemyData& monster) {
+        return (monster.DropItemType_Enum == kind ? monster.DropItemAmount : 0) +
+               (monster.DropItemType2_Enum == kind ? monster.DropItemAmount2 : 0);
+    });
+}
+
+} // namespace Drive::Survey

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "characters/enemies/enemy_spawn_group.h"
+#include "characters/player/player.h"
+#include "statics/enums/stackable_item_type.h"
+
+#include <optional>
+
+// What the autoplayer can find out by looking. Nothing here changes the game.
+namespace Drive::Survey {
+
+using namespace Tavrel;
+
+using MonsterFilter = std::function<bool(const Halvora::Statics::EnemyData&)>;
+
+Player& Hero();
+float DistanceTo(Vec3 place);
+// How far it is on foot; nothing when the way is shut.
+std::optional<float> WalkingDistance(Vec3 from, Vec3 to);
+bool CanReach(Vec3 place);
+
+// The stage that the hero stands in, as the nearest spawn group tells.
+int StageUnderHero();
+// In the account and in the cargo together.
+int Owned(E_StackableItemType kind);
+
+// Nothing before the bonfire stands.
+std::optional<Vec3> Home();
+std::optional<Vec3> SmithyDoor();
+std::optional<Vec3> NearestHarvestable(E_StackableItemType kind);
+std::optional<Vec3> NearestPiece(float within);
+std::optional<Vec3> NearestEgg();
+
+// Of the groups that the hero can walk to, the nearest whose monster passes the filter, preferring a peopled one.
+EnemySpawnGroup* NearestGroup(const MonsterFilter& filter);
+// The group of ordinary monsters that yields most for the time it takes, given what one monster yields.
+EnemySpawnGroup* BestHuntingGround(const std::function<int(const Halvora::Statics::EnemyData&)>& yield);
+EnemySpawnGroup* BestSourceOf(E_StackableItemType kind);
+
+} // namespace Drive::Survey
