@@ -94,7 +94,8 @@ TEST_F(Chests, AnEggHatchesOnTheOpenScreenAndItsRewardsAreTappedThrough) {
     EXPECT_GT(UserDataManager::Gem(), 0);
     EXPECT_NE(WeaponManager::GetWeaponStatus_ByWeaponId(1002), nullptr);
     EXPECT_EQ(GlobalEventManager::GetEventCount(E_GlobalEventType::Ally_Get), 1);
-    for (const char* page : {"GO_Frame_ChestReady", "GO_Frame_Item", "GO_Frame_Item", "GO_Frame_Weapon", "GO_Frame_Ally"}) {
+    for (const char* page :
+         {"GO_Frame_ChestReady", "GO_Frame_Item", "GO_Frame_Item", "GO_Frame_Weapon", "GO_Frame_Ally"}) {
         EXPECT_TRUE(IsShown(std::string("ChestRewardView/") + page)) << page;
         Tap("ChestRewardView/BTN_BgBlack");
     }
@@ -165,7 +166,8 @@ TEST_F(Chests, AnEggStaysInItsNestWhileEverySlotIsFull) {
 }
 
 TEST_F(Chests, AFieldWeaponGoesStraightIntoTheHand) {
-    const Ref<GameObject> pickup = &Instantiate(*Templates::Load("ArcadeWorld/EdibleItems/FieldWeapon"), Hero().GetTransform().Position(), QUAT_IDENTITY);
+    const Ref<GameObject> pickup = &Instantiate(*Templates::Load("ArcadeWorld/EdibleItems/FieldWeapon"),
+                                                Hero().GetTransform().Position(), QUAT_IDENTITY);
     engine.RunFrames(3);
     EXPECT_EQ(WeaponManager::EquipingWeaponId_Main(), 1001);
     EXPECT_EQ(pickup, nullptr);
@@ -173,7 +175,8 @@ TEST_F(Chests, AFieldWeaponGoesStraightIntoTheHand) {
 
 class BarrenNest : public Chests {
     void Prepare() override {
-        engine.AddAsset("text/statics/ChestSpawnerData_1.json", R"([{"id": "", "key": ""}, {"id": 1, "key": "Nest_Stage1", "ChestRespawnOrder": ""}])");
+        engine.AddAsset("text/statics/ChestSpawnerData_1.json",
+                        R"([{"id": "", "key": ""}, {"id": 1, "key": "Nest_Stage1", "ChestRespawnOrder": ""}])");
     }
 };
 

@@ -15,7 +15,9 @@ class CollectionGame : public BootedGame {
 protected:
     static Tavrel::MainUI& Hud() { return *Tavrel::WorldManager::MainUI(); }
 
-    static void Give(Tavrel::E_StackableItemType type, int amount) { Tavrel::UserDataManager::SetStackableItem(type, amount); }
+    static void Give(Tavrel::E_StackableItemType type, int amount) {
+        Tavrel::UserDataManager::SetStackableItem(type, amount);
+    }
     static int Held(Tavrel::E_StackableItemType type) { return Tavrel::UserDataManager::GetStackableItemAmount(type); }
 
     // Binds the manager to its record afresh, as a new launch would.

@@ -40,10 +40,10 @@ TEST_F(Collections, ALevelTakesCardsAndPriceOrNothing) {
         int level, cards, money;
         bool succeeds;
     };
-    for (const Case& given : {Case{1, upgrade.Exp - 1, upgrade.RequireCost, false},
-                              Case{1, upgrade.Exp, upgrade.RequireCost - 1, false},
-                              Case{WeaponManager::WEAPON_MAX_LEVEL, 9999, 999999, false},
-                              Case{1, upgrade.Exp + 2, upgrade.RequireCost, true}}) {
+    for (const Case& given :
+         {Case{1, upgrade.Exp - 1, upgrade.RequireCost, false}, Case{1, upgrade.Exp, upgrade.RequireCost - 1, false},
+          Case{WeaponManager::WEAPON_MAX_LEVEL, 9999, 999999, false},
+          Case{1, upgrade.Exp + 2, upgrade.RequireCost, true}}) {
         sword->Level = given.level;
         sword->Count = given.cards;
         Give(upgrade.RequireType_Enum, given.money);
@@ -64,8 +64,10 @@ TEST_F(Collections, MovingAnAllyEmptiesBothSlotsBeforeItFillsOne) {
     AllyManager::EquipAlly(CHICKEN, 1);
 
     std::vector<std::string> heard;
-    AllyManager::OnUnequipAlly.Add(&log, [&](int slot, const auto& ally) { heard.push_back(fmt::format("{} left {}", ally->ID_Ally, slot)); });
-    AllyManager::OnEquipAlly.Add(&log, [&](int slot, const auto& ally) { heard.push_back(fmt::format("{} took {}", ally->ID_Ally, slot)); });
+    AllyManager::OnUnequipAlly.Add(
+        &log, [&](int slot, const auto& ally) { heard.push_back(fmt::format("{} left {}", ally->ID_Ally, slot)); });
+    AllyManager::OnEquipAlly.Add(
+        &log, [&](int slot, const auto& ally) { heard.push_back(fmt::format("{} took {}", ally->ID_Ally, slot)); });
     AllyManager::EquipAlly(CHICKEN, 0);
     EXPECT_THAT(heard, ElementsAre("1 left 0", "2 left 1", "2 took 0"));
     EXPECT_THAT(AllyManager::EquipingAllyId_List(), ElementsAre(Pair(0, CHICKEN)));

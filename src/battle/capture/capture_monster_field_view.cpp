@@ -9,7 +9,8 @@
 
 namespace Tavrel::ArcadeWorld::CaptureMonster {
 
-DEFINE_COMPONENT(CaptureMonsterFieldView, _TF_BallCenter, _TF_Ball, _TF_AbsorbBall, _AMT_Ball, _absorbMoveCurve, _moveCurve, PlaySound)
+DEFINE_COMPONENT(CaptureMonsterFieldView, _TF_BallCenter, _TF_Ball, _TF_AbsorbBall, _AMT_Ball, _absorbMoveCurve,
+                 _moveCurve, PlaySound)
 
 const int CaptureMonsterFieldView::ANIM_HASH_Catching = Animator::Hash("Catching");
 const int CaptureMonsterFieldView::ANIM_HASH_Catching_gauge = Animator::Hash("Catching_gauge");

@@ -18,7 +18,8 @@ namespace Tavrel::ArcadeWorld::CaptureMonster {
 namespace {
 
 int EffectOf(E_AbilityType type) {
-    const auto* row = Halvora::Statics::StaticsHelper::GetAbilityLevelUpCostData(type, AbilityManager::GetAbilityLevel(type));
+    const auto* row =
+        Halvora::Statics::StaticsHelper::GetAbilityLevelUpCostData(type, AbilityManager::GetAbilityLevel(type));
     return row ? row->EffectAmount : 0;
 }
 

@@ -52,7 +52,8 @@ void SkillAimingJoypad::FinishSkillAiming() {
 }
 
 // By index, since a listener may join or leave meanwhile.
-void SkillAimingJoypad::Broadcast(void (ISkillAimAble::*notice)(const SkillAimingStatus&), const SkillAimingStatus& status) {
+void SkillAimingJoypad::Broadcast(void (ISkillAimAble::*notice)(const SkillAimingStatus&),
+                                  const SkillAimingStatus& status) {
     for (std::size_t index = 0; index < _aimAbleListeners.size(); ++index)
         if (ISkillAimAble* listener = _aimAbleListeners[index])
             (listener->*notice)(status);

@@ -29,7 +29,8 @@ FieldAllyManager* FieldAllyManager::Instance() {
 void FieldAllyManager::Start() {
     if (_instance == this)
         return;
-    Log::Warning("FieldAllyManager - Start 생성된 static instance 외에 다른 인스턴스의 start가 호출되었으므로 해당 인스턴스를 파괴합니다.");
+    Log::Warning("FieldAllyManager - Start 생성된 static instance 외에 다른 인스턴스의 start가 호출되었으므로 해당 "
+                 "인스턴스를 파괴합니다.");
     Destroy(&GetGameObject());
 }
 
@@ -41,8 +42,10 @@ void FieldAllyManager::Init(IAllyOwner* owner) {
 
     for (const auto& [slotIndex, allyId] : AllyManager::EquipingAllyId_List())
         EquipAlly(slotIndex, AllyManager::GetAllyStatus_AtEquipSlot(slotIndex).get());
-    AllyManager::OnEquipAlly.Add(this, [this](int slotIndex, const auto& status) { EquipAlly(slotIndex, status.get()); });
-    AllyManager::OnUnequipAlly.Add(this, [this](int slotIndex, const auto& status) { UnequipAlly(slotIndex, status.get()); });
+    AllyManager::OnEquipAlly.Add(this,
+                                 [this](int slotIndex, const auto& status) { EquipAlly(slotIndex, status.get()); });
+    AllyManager::OnUnequipAlly.Add(this,
+                                   [this](int slotIndex, const auto& status) { UnequipAlly(slotIndex, status.get()); });
 }
 
 void FieldAllyManager::EquipAlly(int slotIndex, const AllyStatus* allyStatus) {

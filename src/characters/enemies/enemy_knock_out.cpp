@@ -41,9 +41,11 @@ void Enemy::OnDead() {
 
 void Enemy::SpitOutStackableItem() const {
     if (DropItemType() != E_StackableItemType::Unknown)
-        StackableItemHelper::SpitOutFromHarvestableObject(DropItemType(), DropItemAmount(), DropItemPieceCount(), Position());
+        StackableItemHelper::SpitOutFromHarvestableObject(DropItemType(), DropItemAmount(), DropItemPieceCount(),
+                                                          Position());
     if (DropItemType2() != E_StackableItemType::Unknown)
-        StackableItemHelper::SpitOutFromHarvestableObject(DropItemType2(), DropItemAmount2(), DropItemPieceCount2(), Position());
+        StackableItemHelper::SpitOutFromHarvestableObject(DropItemType2(), DropItemAmount2(), DropItemPieceCount2(),
+                                                          Position());
 }
 
 void Enemy::CountKill() const {

@@ -16,7 +16,8 @@ CharacterHUDManager* CharacterHUDManager::Instance() {
     if (_instance)
         return _instance;
     const auto* origin = Templates::Load<CharacterHUDManager>(ORIGIN_PATH);
-    _instance = origin ? &Instantiate(*origin) : &GameObject::Create("CharacterHUDManager").AddComponent<CharacterHUDManager>();
+    _instance =
+        origin ? &Instantiate(*origin) : &GameObject::Create("CharacterHUDManager").AddComponent<CharacterHUDManager>();
     KeepAcrossScenes(_instance->GetGameObject());
     if (origin)
         _instance->Init();
@@ -26,7 +27,8 @@ CharacterHUDManager* CharacterHUDManager::Instance() {
 void CharacterHUDManager::Start() {
     if (_instance == this)
         return;
-    Log::Warning("CharacterHUDManager - Start 생성된 static instance 외에 다른 인스턴스의 start가 호출되었으므로 해당 인스턴스를 파괴합니다.");
+    Log::Warning("CharacterHUDManager - Start 생성된 static instance 외에 다른 인스턴스의 start가 호출되었으므로 해당 "
+                 "인스턴스를 파괴합니다.");
     Destroy(&GetGameObject());
 }
 

@@ -57,7 +57,8 @@ void HpBar::StartShow(float remainHpRate, float turnOffTime) {
 
 void HpBar::UpdateHpRate(float remainRate) {
     _progressView->SetProgress(remainRate);
-    if (remainRate != 0 && remainRate != _tempFactor && !_gaugeMoveCoroutine.IsRunning() && GetGameObject().IsActiveInHierarchy())
+    if (remainRate != 0 && remainRate != _tempFactor && !_gaugeMoveCoroutine.IsRunning() &&
+        GetGameObject().IsActiveInHierarchy())
         _gaugeMoveCoroutine = StartRoutine(Co_MoveDamageGauge(remainRate));
 }
 
@@ -66,7 +67,8 @@ Routine HpBar::Co_MoveDamageGauge(float target) {
     for (float elapsed = 0; elapsed < DAMAGE_GAUGE_MOVE_DURATION;) {
         elapsed += TimeManager::deltaTime();
         co_await NextFrame();
-        _damageProgressView->SetProgress(Lerp(_tempFactor, target, curve.Evaluate(elapsed / DAMAGE_GAUGE_MOVE_DURATION)));
+        _damageProgressView->SetProgress(
+            Lerp(_tempFactor, target, curve.Evaluate(elapsed / DAMAGE_GAUGE_MOVE_DURATION)));
     }
     _tempFactor = target;
 }

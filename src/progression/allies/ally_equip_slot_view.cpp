@@ -41,7 +41,8 @@ void AllyEquipSlotView::EquipItemToSlot(int slotIndex) {
 }
 
 void AllyEquipSlotView::Subscribe() {
-    AllyManager::OnEquipAlly.Add(this, [this](int slot, const auto& status) { ShowEquipped(TileAt(slot), status->ID_Ally); });
+    AllyManager::OnEquipAlly.Add(this,
+                                 [this](int slot, const auto& status) { ShowEquipped(TileAt(slot), status->ID_Ally); });
     AllyManager::OnUnequipAlly.Add(this, [this](int slot, const auto&) { ShowUnequipped(TileAt(slot)); });
     AllyManager::OnUpgradeAlly.Add(this, [this](const auto&) { ShowUpgraded(); });
 }

@@ -13,7 +13,8 @@ using Halvora::Statics::AllyData;
 DEFINE_COMPONENT(AllyInventoryView, _selectedAllyForm, ExitAllyChooseEquipSlotMode_WithEquipSlotView)
 
 void AllyInventoryView::RefreshUI() {
-    FillCells(_AllyFormUIList, AllyData::GetAllData(), "UI/Ally/AllyOwnForm", [](const AllyData* ally) { return fmt::format("Ally_{0}", ally->id); });
+    FillCells(_AllyFormUIList, AllyData::GetAllData(), "UI/Ally/AllyOwnForm",
+              [](const AllyData* ally) { return fmt::format("Ally_{0}", ally->id); });
 }
 
 void AllyInventoryView::ExitAllyChooseEquipSlotMode_WithEquipSlotView() {

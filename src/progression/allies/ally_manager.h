@@ -57,13 +57,17 @@ public:
     static StatusPtr GetAllyStatus_AtEquipSlot(int slotIndex) { return FindAtSlot(slotIndex); }
     static bool EquipAlly(int allyID, int slotIndex) { return Equip(allyID, slotIndex); }
     // Takes the last slot when none is empty.
-    static bool EquipAlly_AtEmptySlot(int allyID, int& equippedSlotIndex) { return EquipAtEmptySlot(allyID, equippedSlotIndex); }
+    static bool EquipAlly_AtEmptySlot(int allyID, int& equippedSlotIndex) {
+        return EquipAtEmptySlot(allyID, equippedSlotIndex);
+    }
     static void UnequipAllyAtSlot(int slotIndex) { UnequipAtSlot(slotIndex); }
     static void UnequipAllyByAllyId(int allyID) { UnequipAtSlot(SlotOf(allyID)); }
     static bool TryPurchaseAllySlot() { return SLOT_SHOP.TryPurchaseNext(); }
 
     static ItemFormFillInfo GetRandomAlly_NoSave(E_Rarity minRarity, E_Rarity maxRarity);
-    static ItemFormFillInfo GetRandomAlly(E_Rarity minRarity, E_Rarity maxRarity) { return DrawAndSave(minRarity, maxRarity); }
+    static ItemFormFillInfo GetRandomAlly(E_Rarity minRarity, E_Rarity maxRarity) {
+        return DrawAndSave(minRarity, maxRarity);
+    }
     static std::vector<ItemFormFillInfo> GetRandomAlly_Many(int times, E_Rarity minRarity, E_Rarity maxRarity) {
         return DrawMany(times, minRarity, maxRarity);
     }

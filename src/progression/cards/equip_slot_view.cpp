@@ -5,7 +5,8 @@
 
 namespace Tavrel::Cards {
 
-DEFINE_COMPONENT(EquipSlotView, _subEquipSlotUIContainer, _subEquipSlotFormList, _chooseEquipSlotUIContainer, _purchaseEquipSlotUIContainer, _purchaseEquipSlotList)
+DEFINE_COMPONENT(EquipSlotView, _subEquipSlotUIContainer, _subEquipSlotFormList, _chooseEquipSlotUIContainer,
+                 _purchaseEquipSlotUIContainer, _purchaseEquipSlotList)
 
 void EquipSlotView::Init() {
     for (SlotPurchaseButton* button : _purchaseEquipSlotList)
@@ -41,7 +42,8 @@ void EquipSlotView::FillTiles(const Halvora::Util::OrderedMap<int, int>& idsBySl
 }
 
 SlotTile* EquipSlotView::TileAt(int slotIndex) const {
-    return slotIndex >= 0 && slotIndex < std::ssize(_subEquipSlotFormList) ? _subEquipSlotFormList[slotIndex].Get() : nullptr;
+    return slotIndex >= 0 && slotIndex < std::ssize(_subEquipSlotFormList) ? _subEquipSlotFormList[slotIndex].Get()
+                                                                           : nullptr;
 }
 
 void EquipSlotView::ShowEquipped(SlotTile* tile, int id) {

@@ -71,7 +71,8 @@ ItemFormFillInfo GachaHelper::Draw(const Pool& pool, E_Rarity minRarity, E_Rarit
         if (static_cast<int>(rarity) >= Lowest(minRarity) && static_cast<int>(rarity) <= Highest(maxRarity))
             candidates.push_back(&entries);
     if (candidates.empty()) {
-        Log::Error("[GachaHelper] There is nothing to draw of rarity {0} to {1}", Lowest(minRarity), Highest(maxRarity));
+        Log::Error("[GachaHelper] There is nothing to draw of rarity {0} to {1}", Lowest(minRarity),
+                   Highest(maxRarity));
         return {};
     }
     return PickOne(*PickOne(candidates));

@@ -30,7 +30,8 @@ protected:
 
     // One cell for each item, named by `nameOf`. Cells are made as they are needed, and spare ones are hidden.
     template <class Cell, class Item, class NameOf>
-    void FillCells(std::vector<Ref<Cell>>& cells, const std::vector<Item>& items, std::string_view cellPath, NameOf nameOf) {
+    void FillCells(std::vector<Ref<Cell>>& cells, const std::vector<Item>& items, std::string_view cellPath,
+                   NameOf nameOf) {
         while (cells.size() < items.size()) {
             GameObject* cell = CreateCell(cellPath);
             if (!cell)

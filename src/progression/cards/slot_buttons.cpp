@@ -28,7 +28,8 @@ void SlotChooser::Follow(const SlotShop& shop) {
 
 void SlotPurchaseButton::Init() {
     if (_slotIndex == -1)
-        return Log::Error("[{0}] 슬롯 값이 지정되지 않았습니다. (_slotIndex={1}, gameObject = {2})", _logName, _slotIndex, GetGameObject().Name());
+        return Log::Error("[{0}] 슬롯 값이 지정되지 않았습니다. (_slotIndex={1}, gameObject = {2})", _logName,
+                          _slotIndex, GetGameObject().Name());
 
     const Price price = _shop.PriceOf(_slotIndex);
     CostType = price.type;

@@ -7,7 +7,8 @@
 
 namespace Tavrel::Chest {
 
-DEFINE_COMPONENT(ChestDetailView_Base, BTN_BgBlack, BTN_Start, BTN_Close, IMG_Icon_Chest, TMP_Name, TMP_RemainTime, TMP_Start)
+DEFINE_COMPONENT(ChestDetailView_Base, BTN_BgBlack, BTN_Start, BTN_Close, IMG_Icon_Chest, TMP_Name, TMP_RemainTime,
+                 TMP_Start)
 DEFINE_COMPONENT(ChestDetailView)
 
 } // namespace Tavrel::Chest

@@ -11,7 +11,8 @@ namespace Tavrel::Chest {
 
 DEFINE_COMPONENT(ChestSlotPurchaseButton)
 DEFINE_COMPONENT(ChestManagementView_Base, BTN_Close)
-DEFINE_COMPONENT(ChestManagementView, _chestMiniShopView, _chestSlotPurchaseSlotContainer, _chestSlotPurchaseSlotList, _chestRevealFormContainer, _chestRevealFormList, LeaveSmithy)
+DEFINE_COMPONENT(ChestManagementView, _chestMiniShopView, _chestSlotPurchaseSlotContainer, _chestSlotPurchaseSlotList,
+                 _chestRevealFormContainer, _chestRevealFormList, LeaveSmithy)
 
 void ChestManagementView::Init() {
     Hide();
@@ -67,7 +68,8 @@ void ChestManagementView::OnButtonEvent(Button* button) {
 }
 
 ChestRevealForm* ChestManagementView::TileAt(int slotIndex) const {
-    return slotIndex >= 0 && slotIndex < std::ssize(_chestRevealFormList) ? _chestRevealFormList[slotIndex].Get() : nullptr;
+    return slotIndex >= 0 && slotIndex < std::ssize(_chestRevealFormList) ? _chestRevealFormList[slotIndex].Get()
+                                                                          : nullptr;
 }
 
 void ChestManagementView::UpdateTile(const ChestStatus& status) {

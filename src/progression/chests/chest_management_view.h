@@ -39,7 +39,8 @@ public:
 
     void Init();
     // The smithy may be null.
-    void Show(ArcadeWorld::ForBuilding::Smithy* smity, const ChestManager::StatusList& chestStatusList, Callback onClose = {});
+    void Show(ArcadeWorld::ForBuilding::Smithy* smity, const ChestManager::StatusList& chestStatusList,
+              Callback onClose = {});
     void Hide();
     // Closes the screen and lets the smithy hand the camera back. Buttons that lead to another screen call it first.
     void LeaveSmithy();

@@ -62,11 +62,13 @@ const ChestManager::StatusList& ChestManager::OwnChestList() {
 
 ChestManager::StatusPtr ChestManager::GetChestStatus_BySlotIndex(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= CHEST_SLOT_COUNT_LIMIT) {
-        Log::Error("[ChestManager.GetChestStatus_BySlotIndex] 범위 밖의 상자에 접근하려 합니다! : slotIndex={0}", slotIndex);
+        Log::Error("[ChestManager.GetChestStatus_BySlotIndex] 범위 밖의 상자에 접근하려 합니다! : slotIndex={0}",
+                   slotIndex);
         return nullptr;
     }
     if (slotIndex >= UnlockedSlotCount()) {
-        Log::Error("[ChestManager.GetChestStatus_BySlotIndex] 구매하지 않은 범위의 상자에 접근하려 합니다! : slotIndex={0}, UnlockedSlotCount={1}",
+        Log::Error("[ChestManager.GetChestStatus_BySlotIndex] 구매하지 않은 범위의 상자에 접근하려 합니다! : "
+                   "slotIndex={0}, UnlockedSlotCount={1}",
                    slotIndex, UnlockedSlotCount());
         return nullptr;
     }
@@ -232,7 +234,8 @@ bool ChestManager::TryPickUpChest(int spawnerID) {
     if (!status || !nest || !status->IsChestSpawned())
         return false;
     status->SpawnedChestID = NO_CHEST;
-    status->RespawnFinishTimeTick = WallClock::AddSeconds(WallClock::NowTicks(), nest->RespawnCoolTimeSec + RESPAWN_EXTRA_SECONDS);
+    status->RespawnFinishTimeTick =
+        WallClock::AddSeconds(WallClock::NowTicks(), nest->RespawnCoolTimeSec + RESPAWN_EXTRA_SECONDS);
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
     virtual void OnRevealCompleted(const std::shared_ptr<ChestStatus>& status) = 0;
 };
 
-// The incubator's slots, in which chests (eggs, to the player) reveal by the wall clock, and the saved state of the nests
-// that lay them. It never polls the clock: a reveal completes when somebody asks.
+// The incubator's slots, in which chests (eggs, to the player) reveal by the wall clock, and the saved state of the
+// nests that lay them. It never polls the clock: a reveal completes when somebody asks.
 class ChestManager final : public RecordManager<ChestManager, SaveData_Chest> {
 public:
     using StatusPtr = std::shared_ptr<ChestStatus>;

@@ -48,12 +48,16 @@ void ShowOffer(const std::optional<Price>& price, Image& icon, Text& label, Imag
 
 } // namespace
 
-DEFINE_COMPONENT(ChestMiniShopView_Base, BTN_Gacha_1, BTN_Gacha_2, IMG_BtnFrame_On_1, IMG_BtnFrame_Off_1, IMG_CostIcon_1, IMG_BtnFrame_On_2, IMG_BtnFrame_Off_2, IMG_CostIcon_2, TMP_Title, TMP_Price_1, TMP_ChestCount_1, TMP_OpenNow_1, TMP_Price_2, TMP_ChestCount_2, TMP_OpenNow_2)
+DEFINE_COMPONENT(ChestMiniShopView_Base, BTN_Gacha_1, BTN_Gacha_2, IMG_BtnFrame_On_1, IMG_BtnFrame_Off_1,
+                 IMG_CostIcon_1, IMG_BtnFrame_On_2, IMG_BtnFrame_Off_2, IMG_CostIcon_2, TMP_Title, TMP_Price_1,
+                 TMP_ChestCount_1, TMP_OpenNow_1, TMP_Price_2, TMP_ChestCount_2, TMP_OpenNow_2)
 DEFINE_COMPONENT(ChestMiniShopView)
 
 void ChestMiniShopView::RefreshUI() {
-    _price1 = ReadPrice(CHESTID_WOODEN, RemoteConfig::ChestShop_ChestPriceType_Wooden, RemoteConfig::ChestShop_ChestPrice_Wooden);
-    _price2 = ReadPrice(CHESTID_SILVER, RemoteConfig::ChestShop_ChestPriceType_Silver, RemoteConfig::ChestShop_ChestPrice_Silver);
+    _price1 = ReadPrice(CHESTID_WOODEN, RemoteConfig::ChestShop_ChestPriceType_Wooden,
+                        RemoteConfig::ChestShop_ChestPrice_Wooden);
+    _price2 = ReadPrice(CHESTID_SILVER, RemoteConfig::ChestShop_ChestPriceType_Silver,
+                        RemoteConfig::ChestShop_ChestPrice_Silver);
     ShowOffer(_price1, *IMG_CostIcon_1, *TMP_Price_1, *IMG_BtnFrame_On_1, *IMG_BtnFrame_Off_1);
     ShowOffer(_price2, *IMG_CostIcon_2, *TMP_Price_2, *IMG_BtnFrame_On_2, *IMG_BtnFrame_Off_2);
 }

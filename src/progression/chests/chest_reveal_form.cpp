@@ -20,14 +20,16 @@ constexpr int SECONDS_PER_MINUTE = 60;
 
 } // namespace
 
-DEFINE_COMPONENT(ChestRevealForm_Base, BTN_Frame_Completed, GO_Visible, GO_Frame_Revealing, GO_RemainTime, IMG_Icon_Chest, TMP_Complete, TMP_RemainTime)
+DEFINE_COMPONENT(ChestRevealForm_Base, BTN_Frame_Completed, GO_Visible, GO_Frame_Revealing, GO_RemainTime,
+                 IMG_Icon_Chest, TMP_Complete, TMP_RemainTime)
 DEFINE_COMPONENT(ChestRevealForm, _slotIndex)
 
 void ChestRevealForm::Init() {
     if (_isInit)
         return;
     if (_slotIndex == -1)
-        return Log::Error("[ChestRevealForm] 슬롯 값이 지정되지 않았습니다. (_slotIndex={0}, gameObject = {1})", _slotIndex, GetGameObject().Name());
+        return Log::Error("[ChestRevealForm] 슬롯 값이 지정되지 않았습니다. (_slotIndex={0}, gameObject = {1})",
+                          _slotIndex, GetGameObject().Name());
     _revealTimer.AddAlarmListener(this, &ChestRevealForm::CheckRevealCompleted);
     ChestManager::OnChangeMaxSlotCount.Add(this, &ChestRevealForm::UpdateVisible);
     UpdateVisible(ChestManager::UnlockedSlotCount());

@@ -17,9 +17,9 @@
 
 namespace Tavrel::Chest {
 
+using Halvora::BuildTools::BuildSetting;
 using Halvora::Statics::ChestData;
 using Halvora::Statics::DataBase;
-using Halvora::BuildTools::BuildSetting;
 
 namespace {
 
@@ -85,7 +85,9 @@ void ChestSpawner::CreateChest() {
     }
     _TMP_respawnCoolTime->SetObjectActive(false);
     const ChestData* chest = ChestData::Get(_status->SpawnedChestID);
-    _egg = chest ? dynamic_cast<FieldChest*>(EdibleItemBase::CreateItem(E_EdibleItemType::FieldChest, chest->PrefabName)) : nullptr;
+    _egg = chest
+               ? dynamic_cast<FieldChest*>(EdibleItemBase::CreateItem(E_EdibleItemType::FieldChest, chest->PrefabName))
+               : nullptr;
     if (!_egg)
         return;
 
@@ -142,7 +144,8 @@ void ChestSpawner::PickFailedChest(E_ChestEatFailError error) {
 void ChestSpawner::UpdateCoolTimeTMP() {
     const int seconds = Saturate(static_cast<std::int64_t>(_respawnTimer.RemainTime()));
     if (std::exchange(_shownSeconds, seconds) != seconds)
-        _TMP_respawnCoolTime->SetText(fmt::format("NEXT EGG:\n{0:02} : {1:02}", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE));
+        _TMP_respawnCoolTime->SetText(
+            fmt::format("NEXT EGG:\n{0:02} : {1:02}", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE));
 }
 
 void ChestSpawner::ShowNoticeText(std::string_view text) {

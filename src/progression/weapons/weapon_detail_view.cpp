@@ -12,7 +12,8 @@ DEFINE_COMPONENT(WeaponDetailView_Base, TMP_Ability_TItle, TMP_Ability_Desc)
 DEFINE_COMPONENT(WeaponDetailView)
 
 void WeaponDetailView::Show(const std::shared_ptr<WeaponStatus>& targetWeaponStatus, Callback onClose) {
-    const WeaponData* data = targetWeaponStatus ? ForWeapon::WeaponKind::LookUp(targetWeaponStatus->ID_Weapon) : nullptr;
+    const WeaponData* data =
+        targetWeaponStatus ? ForWeapon::WeaponKind::LookUp(targetWeaponStatus->ID_Weapon) : nullptr;
     if (!data)
         return;
     _curWeaponStatus = targetWeaponStatus;

@@ -11,7 +11,8 @@ namespace Tavrel::ForWeapon {
 
 DEFINE_COMPONENT(WeaponChooseEquipSlotButton, _isMain)
 DEFINE_COMPONENT(WeaponPurchaseEquipSlotButton)
-DEFINE_COMPONENT(WeaponEquipSlotView, TMP_MainWeapon, TMP_SubWeapons, _mainEquipForm, _mainWeaponChooseEquipSlot, _weaponChooseEquipSlotList)
+DEFINE_COMPONENT(WeaponEquipSlotView, TMP_MainWeapon, TMP_SubWeapons, _mainEquipForm, _mainWeaponChooseEquipSlot,
+                 _weaponChooseEquipSlotList)
 
 void WeaponChooseEquipSlotButton::Init(std::function<void(bool, int)> onTouched) {
     OnTouched.Add(this, std::move(onTouched));
@@ -22,7 +23,8 @@ void WeaponChooseEquipSlotButton::OnButtonEvent(Button* button) {
     if (button != BTN_Select)
         return;
     if (!_isMain && _slotIndex == -1)
-        return Log::Error("[WeaponChooseEquipSlotButton] 슬롯 값이 지정되지 않았습니다. (isMain=False, _slotIndex={0})", _slotIndex);
+        return Log::Error("[WeaponChooseEquipSlotButton] 슬롯 값이 지정되지 않았습니다. (isMain=False, _slotIndex={0})",
+                          _slotIndex);
     OnTouched.Raise(_isMain, _slotIndex);
 }
 
@@ -53,9 +55,11 @@ void WeaponEquipSlotView::EquipItemToSlot(bool isMain, int slotIndex) {
 }
 
 void WeaponEquipSlotView::Subscribe() {
-    WeaponManager::OnEquipMainWeapon.Add(this, [this](const auto& status) { ShowEquipped(_mainEquipForm, status->ID_Weapon); });
+    WeaponManager::OnEquipMainWeapon.Add(
+        this, [this](const auto& status) { ShowEquipped(_mainEquipForm, status->ID_Weapon); });
     WeaponManager::OnUnequipMainWeapon.Add(this, [this](const auto&) { ShowUnequipped(_mainEquipForm); });
-    WeaponManager::OnEquipSubWeapon.Add(this, [this](int slot, const auto& status) { ShowEquipped(TileAt(slot), status->ID_Weapon); });
+    WeaponManager::OnEquipSubWeapon.Add(
+        this, [this](int slot, const auto& status) { ShowEquipped(TileAt(slot), status->ID_Weapon); });
     WeaponManager::OnUnequipSubWeapon.Add(this, [this](int slot, const auto&) { ShowUnequipped(TileAt(slot)); });
     WeaponManager::OnUpgradeWeapon.Add(this, [this](const auto&) { ShowUpgraded(); });
 }

@@ -15,8 +15,10 @@ void WeaponInventoryView::RefreshUI() {
     for (const auto& [id, status] : WeaponManager::OwnList())
         if (WeaponManager::GetWeaponStatus_ByWeaponId(id))
             owned.push_back(status);
-    std::ranges::sort(owned, std::greater(), [](const auto& status) { return std::pair(status->Rarity, status->ID_Weapon); });
-    FillCells(_weaponFormUIList, owned, "UI/Weapon/WeaponOwnForm", [](const auto& status) { return fmt::format("Weapon_{0}", status->ID_Weapon); });
+    std::ranges::sort(owned, std::greater(),
+                      [](const auto& status) { return std::pair(status->Rarity, status->ID_Weapon); });
+    FillCells(_weaponFormUIList, owned, "UI/Weapon/WeaponOwnForm",
+              [](const auto& status) { return fmt::format("Weapon_{0}", status->ID_Weapon); });
 }
 
 void WeaponInventoryView::ExitWeaponChooseEquipSlotMode_WithEquipSlotView() {

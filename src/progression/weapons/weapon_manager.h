@@ -90,13 +90,17 @@ public:
     static StatusPtr GetWeaponStatus_AtEquipSlot(int slotIndex) { return FindAtSlot(slotIndex); }
     static bool EquipSubWeapon(int weaponID, int slotIndex) { return Equip(weaponID, slotIndex); }
     // Takes the last slot when none is empty.
-    static bool EquipSubWeapon_AtEmptySlot(int weaponID, int& equippedSlotIndex) { return EquipAtEmptySlot(weaponID, equippedSlotIndex); }
+    static bool EquipSubWeapon_AtEmptySlot(int weaponID, int& equippedSlotIndex) {
+        return EquipAtEmptySlot(weaponID, equippedSlotIndex);
+    }
     static void UnequipSubWeaponAtSlot(int slotIndex) { UnequipAtSlot(slotIndex); }
     static void UnequipSubWeaponByWeaponId(int weaponID) { UnequipAtSlot(SlotOf(weaponID)); }
     static bool TryPurchaseSubWeaponSlot() { return SLOT_SHOP.TryPurchaseNext(); }
 
     static ItemFormFillInfo GetRandomWeapon_NoSave(E_Rarity minRarity, E_Rarity maxRarity);
-    static ItemFormFillInfo GetRandomWeapon(E_Rarity minRarity, E_Rarity maxRarity) { return DrawAndSave(minRarity, maxRarity); }
+    static ItemFormFillInfo GetRandomWeapon(E_Rarity minRarity, E_Rarity maxRarity) {
+        return DrawAndSave(minRarity, maxRarity);
+    }
     static std::vector<ItemFormFillInfo> GetRandomWeapon_Many(int times, E_Rarity minRarity, E_Rarity maxRarity) {
         return DrawMany(times, minRarity, maxRarity);
     }

@@ -16,7 +16,7 @@ public:
     static constexpr const char* KEY_EQUIP_SUBLIST = "e_list";
     static constexpr const char* KEY_OWNLIST = "o_list";
 
-    int Equip_Main = -1; // a weapon id, or -1
+    int Equip_Main = -1;   // a weapon id, or -1
     int PutAway_Main = -1; // the weapon that is only out of the hand for now; it is saved as the main one
     int UnlockedSlotCount = 1;
     int NextAcquireIndex = 0;

@@ -17,9 +17,9 @@ namespace Halvora::Statics {
 namespace {
 
 using Tavrel::AllyManager;
-using Tavrel::WeaponManager;
 using Tavrel::E_ItemType;
 using Tavrel::ItemFormFillInfo;
+using Tavrel::WeaponManager;
 using Bundle = std::vector<const GachaRewardData*>;
 
 // Null when every weight is 0.
