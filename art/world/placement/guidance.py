@@ -1,7 +1,10 @@
 """The guide, the quest givers, and the tutorial's field arrows, lock fences and first weapon."""
+import math
+
 from .. import layout
 from .writer import placed, write_template
 
+HARVEST_REACH = 1.1
 GIVER_TYPES = {
     layout.MEADOW: "Farmer",
     layout.DESERT: "Trader",
@@ -11,18 +14,25 @@ GIVER_TYPES = {
 }
 
 
+def _beside_first(kind, clearing):
+    """Where the hero stands to harvest it: a step from it, toward the middle of its clearing."""
+    at = next(one.at for one in layout.HARVESTABLES if (one.kind, one.clearing) == (kind, clearing))
+    middle = layout.CLEARINGS[clearing].at
+    share = HARVEST_REACH / math.dist(at, middle)
+    return at[0] + (middle[0] - at[0]) * share, at[1] + (middle[1] - at[1]) * share
+
+
 def _arrow_places():
     """(step, place, whether the camera visits it). Quests about monsters bring their own camera visit."""
     site = {building.name: building.purchase_place for building in layout.BUILDINGS}
     clearing = {name: one.at for name, one in layout.CLEARINGS.items()}
-    first_tree = layout.HARVESTABLES[0].at
     return [
         ("GameStarted", layout.GUIDE_AT_START, False),
-        ("GetWood", (first_tree[0] + 0.4, first_tree[1] - 1.1), False),
+        ("GetWood", _beside_first("Tree", "glade"), False),
         ("BuildCampfire", site["Bonfire"], True),
         ("KillSheep", clearing["pasture"], False),
         ("KillSheep_2", clearing["pasture"], False),
-        ("PickStone", clearing["quarry"], True),
+        ("PickStone", _beside_first("Rock", "quarry"), True),
         ("BuildMonsterBox", site["MonsterBox"], True),
         ("CaptureSheep", clearing["pasture"], False),
         ("CaptureSheep_Button", clearing["pasture"], False),

@@ -1,0 +1,68 @@
+#include "common/account/user_data_manager.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/rect_transform.h"
+#include "guided_game.h"
+#include "progression/allies/ally_manager.h"
+#include "progression/hud/player_hp_bar_main_hud.h"
+#include "progression/hud/stackable_item_list_view.h"
+#include "statics/statics_helper.h"
+
+namespace Tavrel {
+namespace {
+
+using HudRoot = Testing::GuidedGame;
+
+TEST_F(HudRoot, FullScreensHideTheSideButtonsUntilTheyClose) {
+    EXPECT_FALSE(Shows("BTN_AllyInventory"));
+    OnBoardingManager::SetVisible_UI_AllyInventory(true);
+    Tap("BTN_AllyInventory");
+    EXPECT_TRUE(Shows("AllyManagementView"));
+    EXPECT_FALSE(Shows("LobbySideMenuButtons"));
+
+    WorldManager::MainUI()->OpenMenu_WeaponInventory();
+    Tap("AllyManagementView/BTN_Close");
+    EXPECT_FALSE(Shows("AllyManagementView") || Shows("WeaponManagementView"));
+    EXPECT_TRUE(Shows("BTN_AllyInventory"));
+}
+
+TEST_F(HudRoot, TheBarsFollowTheAccountAndTheHero) {
+    UserDataManager::AddExp(Halvora::Statics::StaticsHelper::GetTotalRequireExp_Acc(2) + 7);
+    EXPECT_EQ(TextOf("AccountExpBarUI/TMP_Level"), "2");
+    EXPECT_THAT(TextOf("AccountExpBarUI/TMP_Text"), testing::StartsWith("7/"));
+    UserDataManager::AddExp(Halvora::Statics::StaticsHelper::PlayerMaxExp_Acc());
+    EXPECT_EQ(TextOf("AccountExpBarUI/TMP_Text"), "Max");
+
+    for (const auto& [gain, width] : {std::pair{0, 110}, {40, 150}, {1400, 260}}) {
+        Hero().OnChangedHp.Raise(30, PlayerHpBar_MainHud::INIT_PLAYER_HP() + gain);
+        EXPECT_EQ(Widget("PlayerHpBar_MainHud").GetComponent<RectTransform>()->Width(), width);
+    }
+    EXPECT_THAT(TextOf("PlayerHpBar_MainHud/TMP_Text"), testing::StartsWith("30/1.5"));
+}
+
+TEST_F(HudRoot, ASecondFirstCaptureIsDroppedWhileOneShows) {
+    AllyManager::AcquireAlly(1, true);
+    engine.RunSeconds(2);
+    AllyManager::AcquireAlly(2, true);
+    EXPECT_TRUE(Shows("FirstTimeCapturedPopup"));
+    engine.RunSeconds(1.1);
+    EXPECT_FALSE(Shows("FirstTimeCapturedPopup"));
+
+    AllyManager::AcquireAlly(3, true);
+    engine.RunSeconds(2.5);
+    EXPECT_TRUE(Shows("FirstTimeCapturedPopup"));
+}
+
+TEST_F(HudRoot, AResourceListShowsWhatFitsAndSkipsUnusedEntries) {
+    using enum E_StackableItemType;
+    auto& list = Instantiate(*Templates::Load<StackableItemListView>("UI/Hud/StackableItemListView"));
+    const StackableItemListView::ItemList items{{Unknown, 1}, {Stackable_Bone, 12}, {Stackable_Wood, 3}};
+    list.Init(&items);
+    EXPECT_FALSE(list.IsObjectActive());
+
+    const auto shown = list.GetGameObject().GetComponentsInChildren<StackableItemListElement>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->TMP_Amount->GetText(), "12");
+}
+
+} // namespace
+} // namespace Tavrel

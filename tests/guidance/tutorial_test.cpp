@@ -1,0 +1,78 @@
+#include "guided_game.h"
+
+namespace Tavrel {
+namespace {
+
+using enum E_TutoProgress;
+using Tutorial = Testing::GuidedGame;
+
+TEST_F(Tutorial, TheGuideShowsTheFirstQuestAndThenLeavesForTheCamp) {
+    const Transform& guide = Placed("Guide")->GetTransform();
+    PlaceHero(guide.Position() - VEC_FORWARD);
+    Tap("QuestPopupView/BTN_Confirm");
+    EXPECT_EQ(Step(), GetWood);
+
+    OnBoardingManager::SetOnBoardingStep(BuildCampfire);
+    engine.RunFrames(2);
+    EXPECT_EQ(guide.Position(), Placed("GuideSpot")->GetTransform().Position());
+    PlaceHero(guide.Position() - VEC_FORWARD);
+    EXPECT_FALSE(Shows("QuestPopupView") || Shows("MainQuestView"));
+}
+
+TEST_F(Tutorial, AFieldArrowLeadsTheHeroAndThenHoversOverItsPlace) {
+    GameObject& arrow = *Placed("Arrow_KillSheep");
+    const Transform& leader = arrow.Find("Leader")->GetTransform();
+    EXPECT_FALSE(arrow.IsActiveSelf());
+
+    OnBoardingManager::SetOnBoardingStep(KillSheep);
+    const Vec3 place = arrow.GetTransform().Position();
+    PlaceHero(place - VEC_FORWARD * 10.0F);
+    engine.RunSeconds(1);
+    EXPECT_NEAR(leader.Position().z, Hero().Position().z + 1, 0.1);
+    EXPECT_GT(leader.Forward().z, 0.99);
+
+    PlaceHero(place - VEC_FORWARD * 2.0F);
+    engine.RunSeconds(1);
+    EXPECT_LT(glm::distance(leader.Position(), place + VEC_UP * 3.1F), 0.01);
+    EXPECT_LT(leader.Forward().y, -0.99);
+
+    OnBoardingManager::SetOnBoardingStep(SheepKilled);
+    EXPECT_FALSE(arrow.IsActiveSelf());
+}
+
+TEST_F(Tutorial, DuringPlayALockOpensOnlyAtExactlyItsStep) {
+    const Vec3 fence = Placed("Lock_Quarry")->GetTransform().Position();
+    PlaceHero(fence + VEC_FORWARD * 2.0F);
+    OnBoardingManager::SetOnBoardingStep(StonePicked);
+    Drag({0, -1}, 2);
+    EXPECT_GT(Hero().Position().z, fence.z);
+
+    OnBoardingManager::SetOnBoardingStep(PickStone);
+    Drag({0, -1}, 2);
+    EXPECT_LT(Hero().Position().z, fence.z - 1);
+    engine.RunSeconds(3.5);
+    EXPECT_FALSE(Placed("Lock_Quarry"));
+}
+
+class ResumedTutorial : public Testing::GuidedGame {
+protected:
+    void Prepare() override {
+        StoreStep(KillSheep_2);
+        const auto tutorial = Stored<SaveData_OnBoarding>();
+        tutorial->IsDaggerEat = true;
+        tutorial->Save();
+    }
+};
+
+TEST_F(ResumedTutorial, ShowsTheWorldOfItsStep) {
+    EXPECT_FALSE(Placed("Lock_Pasture"));
+    EXPECT_TRUE(Placed("Lock_Quarry"));
+    EXPECT_TRUE(Placed("Arrow_KillSheep_2")->IsActiveSelf());
+    EXPECT_FALSE(Placed("FirstWeapon/FieldWeapon")->IsActiveInHierarchy());
+
+    PlaceHero(Placed("GuideSpot")->GetTransform().Position() - VEC_FORWARD);
+    EXPECT_TRUE(Shows("MainQuestView"));
+}
+
+} // namespace
+} // namespace Tavrel
