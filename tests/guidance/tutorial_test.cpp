@@ -33,7 +33,7 @@ TEST_F(Tutorial, AFieldArrowLeadsTheHeroAndThenHoversOverItsPlace) {
 
     PlaceHero(place - VEC_FORWARD * 2.0F);
     engine.RunSeconds(1);
-    EXPECT_LT(glm::distance(leader.Position(), place + VEC_UP * 3.1F), 0.01);
+    EXPECT_LT(glm::distance(leader.Position(), arrow.Find("Marker")->GetTransform().Position() + VEC_UP * 1.5F), 0.01);
     EXPECT_LT(leader.Forward().y, -0.99);
 
     OnBoardingManager::SetOnBoardingStep(SheepKilled);

@@ -106,14 +106,13 @@ void Player::Subscribe() {
 }
 
 void Player::BeginNewGame() {
-    constexpr int FIRST_QUEST = 1;
     ForceMove(NewGamePosition());
     ChangeState(E_UnitState::StandUp);
     if (_hud)
         _hud->ShowLvText(1, LEVEL_TEXT_SECONDS);
     OnBoardingManager::SetIsFirstEnter(false);
     OnBoardingManager::SetOnBoardingStep(E_TutoProgress::GameStarted);
-    QuestManager::ReceiveQuest(FIRST_QUEST);
+    QuestManager::ReceiveQuest(QuestManager::FIRST_QUEST);
 }
 
 void Player::OnRelease() {

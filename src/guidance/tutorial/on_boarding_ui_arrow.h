@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/behaviour_base.h"
+#include "foundation/log_class_printer.h"
 #include "save_data/status/tuto_progress.h"
 
 namespace Tavrel::OnBoarding {
@@ -16,6 +17,9 @@ public:
 
 private:
     Routine Co_Start();
+
+    [[clang::no_destroy]] static inline const Halvora::Util::LogClassPrinter _logPrinter{"OnBoardingUIArrow",
+                                                                                         "#ff1970"};
 
     E_TutoProgress _targetProgress = E_TutoProgress::None;
     Ref<GameObject> _touchBlocker;
