@@ -57,6 +57,7 @@ TEST(World, APauseBeforeThereIsAHeroKeepsItsPositionAndSavesTheRest) {
     const auto world = Stored<SaveData_World>();
     world->PlayerPosition = {18, 0, 4};
     world->Save();
+    Scene::Load(0);
     ASSERT_TRUE(engine.RunUntil([] { return Scene::ActiveIndex() == 1; }));
     ASSERT_FALSE(GameStarter::LoadFinished());
 

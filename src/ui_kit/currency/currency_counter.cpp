@@ -108,6 +108,7 @@ std::string CurrencyCounter<Amount>::ValueToString(Amount value) {
 
 template <class Amount>
 void CurrencyCounter<Amount>::OnRefresh(Amount value, bool useSkipAnim) {
+    value = std::max<Amount>(value, 0);
     if (useSkipAnim) {
         StopEffects();
         _obtainInfos.clear();
@@ -115,11 +116,11 @@ void CurrencyCounter<Amount>::OnRefresh(Amount value, bool useSkipAnim) {
         return ApplyValue_ForUI();
     }
 
-    Amount difference = value - _value;
+    decltype(_value) difference = value - _value;
     for (const auto& gain : _obtainInfos)
         difference -= gain->Target;
     if (difference > 0 && GetGameObject().IsActiveInHierarchy()) {
-        _obtainInfos.push_back(std::make_shared<ObtainInfo>(ObtainInfo{0, difference}));
+        _obtainInfos.push_back(std::make_shared<ObtainInfo>(ObtainInfo{0, static_cast<Amount>(difference)}));
         StartRoutine(Co_PlayFx(_obtainInfos.back()));
         return;
     }

@@ -54,8 +54,8 @@ private:
     void ApplyValue_ForUI();
     Routine Co_PlayFx(std::shared_ptr<ObtainInfo> gain);
 
-    // The settled amount, without the pending gains.
-    Amount _value = 0;
+    // The settled amount, without the pending gains. Spending while they are under way takes it below zero.
+    std::conditional_t<std::is_integral_v<Amount>, std::int64_t, Amount> _value = 0;
     std::list<std::shared_ptr<ObtainInfo>> _obtainInfos;
 };
 
