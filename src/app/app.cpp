@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics.h"
 #include "app/audio/audio_manager.h"
+#include "app/slack_logger.h"
 #include "app/user.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
@@ -294,6 +295,8 @@ void App::GuardVersion() const {
 }
 
 void App::InitErrorSender() {
+    if (BuildSetting::IS_DEV())
+        SlackLogger::Init();
     Log::OnMessage().Add(this, [](const LogEntry& entry) {
         const std::source_location& origin = entry.origin;
         LogMessageReceiver(entry.message,
@@ -306,6 +309,7 @@ void App::LogMessageReceiver(std::string_view condition, std::string_view stackT
     if (type != LogType::Error && type != LogType::Exception)
         return;
     Services::CrashReport().LogBreadcrumb(fmt::format("{}{}", condition, stackTrace));
+    SlackLogger::Send(condition, stackTrace);
 }
 
 } // namespace Halvora::Core

@@ -31,6 +31,8 @@ namespace {
 // How long a paused game sleeps before it looks for a signal to quit.
 constexpr std::chrono::milliseconds PAUSED_PATIENCE{100};
 
+Runtime* running = nullptr;
+
 // A software renderer allocates and frees megabytes every frame; handing them back to the system each time makes
 // frames two to three times slower.
 void KeepFreedMemory() {
@@ -60,16 +62,19 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     Random::Seed(_options.seed ? *_options.seed : std::random_device()());
     if (_options.clock)
         RunWallClockFrom(*_options.clock);
+    running = this;
 }
 
 Runtime::~Runtime() {
     Scene::NotifyQuit();
     Scene::Shutdown();
     WallClock::SetSource(nullptr);
+    running = nullptr;
 }
 
 void Runtime::OpenSurface() {
     KeepFreedMemory();
+    _window.reset();
     const std::string& title = Application::ProductName();
     _window = _options.window ? std::make_unique<Window>(Window::Kind::Visible, title, _options.size)
                               : std::make_unique<Window>(Window::Kind::Offscreen, title, Screen::Size());
@@ -136,6 +141,15 @@ Renderer& Runtime::Draw() {
     UiSystem::Draw(_renderer->WorldBatch(), _renderer->ScreenBatch());
     _renderer->DrawFrame(Screen::Width(), Screen::Height());
     return *_renderer;
+}
+
+Renderer* Runtime::TryDraw() {
+    try {
+        return running ? &running->Draw() : nullptr;
+    } catch (const StartupError& error) {
+        Log::Warning("[Runtime] cannot draw: {}", error.what());
+        return nullptr;
+    }
 }
 
 void Runtime::EndFrame() {

@@ -56,6 +56,10 @@ public:
     Renderer& Draw();
     void EndFrame();
 
+    // Draws the scene as it stands, for code that wants a picture in a run that may not be drawing. Null when there is
+    // no runtime or no graphics.
+    static Renderer* TryDraw();
+
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
     // The wall clock jumps, and from then on advances with the frames.

@@ -164,6 +164,10 @@ std::string JsonNode::ToString() const {
     return text;
 }
 
+std::string JsonNode::ToStrictJson() const {
+    return EscapeControlCharacters(ToString());
+}
+
 void JsonNode::WriteTo(std::string& out) const {
     if (IsMissing()) {
         out += "null";

@@ -53,6 +53,8 @@ public:
 
     // The text form of the save files, with every scalar quoted: {"a":"1", "b":[ "2", "3" ]}
     std::string ToString() const;
+    // The same with every control character escaped, as other programs require.
+    std::string ToStrictJson() const;
 
 private:
     enum class Kind { Missing, Scalar, Object, Array };

@@ -80,6 +80,8 @@ HttpRequest HttpRequest::PostForm(const std::string& url, const std::vector<Http
             curl_mime_type(field, part.contentType.c_str());
     }
     curl_easy_setopt(transfer.easy, CURLOPT_MIMEPOST, transfer.form);
+    // A form may hold a secret, which must not be handed on to whatever address the answer names.
+    curl_easy_setopt(transfer.easy, CURLOPT_FOLLOWLOCATION, 0L);
     return request;
 }
 

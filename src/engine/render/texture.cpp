@@ -42,6 +42,15 @@ std::optional<Texture> Decode(const std::string& file) {
     return Texture(surface->w, surface->h, std::move(pixels));
 }
 
+Surface SurfaceOf(const Texture& texture) {
+    const int width = texture.Width();
+    Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, texture.Height(), 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; surface && y < texture.Height(); ++y)
+        std::ranges::copy(texture.Pixels().subspan(static_cast<std::size_t>(y) * width, width),
+                          RowFromBottom(*surface, y));
+    return surface;
+}
+
 // The size from the header of a PNG file, which spares decoding pictures that are never drawn.
 std::optional<glm::ivec2> PeekPngSize(const std::string& file) {
     constexpr std::string_view START("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -104,13 +113,24 @@ void Texture::SetPixels(int width, int height, std::vector<Pixel> pixels) {
 }
 
 bool Texture::SavePng(const std::string& file) const {
-    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32));
-    for (int y = 0; surface && y < _height; ++y)
-        std::ranges::copy(Pixels().subspan(static_cast<std::size_t>(y) * _width, _width), RowFromBottom(*surface, y));
+    const Surface surface = SurfaceOf(*this);
     if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0)
         return true;
     Log::Error("{}: cannot write the picture: {}", file, SDL_GetError());
     return false;
+}
+
+std::string Texture::EncodeOpaquePng() const {
+    const Surface surface = SurfaceOf(*this);
+    const Surface opaque = Own(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return opaque && IMG_SavePNG_RW(opaque.get(), &sink, 0) == 0 ? bytes : "";
 }
 
 } // namespace Engine

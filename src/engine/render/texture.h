@@ -50,6 +50,8 @@ public:
 
     // Logs an error and gives false when the file cannot be written.
     bool SavePng(const std::string& file) const;
+    // The bytes of a PNG file without the alpha channel; empty when they cannot be made.
+    std::string EncodeOpaquePng() const;
 
     // Names this content for the device's copies of it; changes with the pixels.
     std::uint64_t ContentId() const { return _contentId; }
