@@ -95,7 +95,7 @@ void Walker::Move(NavQuery& query, const Vec3& offset) {
     _corridor.movePosition(&target.x, query.Detour(), query.Filter());
     // Rounding can put a point on the seam of two polygons inside neither. The move then stalls, or ends on some
     // distant wall.
-    if (glm::length(OnGround(Position() - target)) >= glm::length(offset)) {
+    if (glm::length(OnGround(Position() - target)) > glm::length(offset) - SEAM_WIDTH / 100) {
         const auto ground = query.Nearest(target, NEAR_REACH);
         const bool isOnSeam = ground && glm::length(OnGround(ground->position - target)) < SEAM_WIDTH;
         Place(query, isOnSeam ? target : start);

@@ -9,9 +9,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "progression/chests/chest_manager.h"
+#include "progression/weapons/weapon_manager.h"
 #include "statics/records/enemy_data.h"
+#include "statics/records/weapon_data.h"
 #include "world/buildings/building_base.h"
-#include "world/buildings/short_cut_object.h"
 #include "world/places/purchase_place.h"
 
 namespace Drive {
@@ -35,8 +36,22 @@ Enemy* NearestMonster(const std::function<bool(const Enemy&)>& passes) {
 }
 
 float StrikingDistance(const Enemy& monster) {
-    const bool ranged = Hero().AttackRange() >= Player::RANGED_RANGE;
-    return ranged ? Player::RANGED_RANGE - 1 : monster.ColRadius() + 1;
+    const auto* weapon = WeaponManager::GetEquipingMainWeaponData();
+    return weapon && weapon->IsRanged ? weapon->AtkRange - 1 : monster.ColRadius() + 1;
+}
+
+// Bends a heading round any spring pad that lies in the way and is not the goal.
+Vec3 RoundPads(Vec3 heading, Vec3 goal) {
+    constexpr float BERTH = 0.95F;
+    for (const ShortCutObject* shortCut : ShortCuts()) {
+        const Vec3 pad = shortCut->GetTransform().Position();
+        const Vec3 toPad = Normalized(pad - Hero().Position());
+        if (DistanceTo(pad) > BERTH || glm::dot(heading, toPad) <= 0 || glm::distance(pad, goal) < CORNER_RADIUS)
+            continue;
+        const Vec3 past = glm::cross(VEC_UP, toPad);
+        return glm::dot(past, heading) >= 0 ? past : -past;
+    }
+    return heading;
 }
 
 } // namespace
@@ -59,7 +74,7 @@ bool Errands::WalkTo(Vec3 place, float within, double limitSeconds) {
 bool Errands::Follow(const std::vector<Vec3>& corners, float within, double deadline) {
     for (const Vec3& corner : corners) {
         while (DistanceTo(corner) > CORNER_RADIUS && DistanceTo(corners.back()) > within) {
-            _controls.Steer(corner - Hero().Position());
+            _controls.Steer(RoundPads(Normalized(corner - Hero().Position()), corners.back()));
             if (Time::Now() >= deadline)
                 return false;
         }
@@ -70,7 +85,7 @@ bool Errands::Follow(const std::vector<Vec3>& corners, float within, double dead
 
 bool Errands::TakeShortCut(Vec3 place) {
     const std::optional<float> direct = WalkingDistance(Hero().Position(), place);
-    for (const ShortCutObject* shortCut : Scene::FindComponents<ShortCutObject>()) {
+    for (const ShortCutObject* shortCut : ShortCuts()) {
         const Vec3 pad = shortCut->GetTransform().Position();
         const std::optional<float> there = WalkingDistance(Hero().Position(), pad);
         const std::optional<float> onward = WalkingDistance(shortCut->Destination(), place);

@@ -19,6 +19,8 @@ using namespace Tavrel;
 // In order of preference.
 constexpr std::string_view WAYS_OUT[] = {"BTN_Hatch_", "BTN_Confirm", "BTN_Close", "BTN_BgBlack"};
 constexpr int MAX_TAPS = 60;
+// For the next quest's text, and the camera's visit to its monsters.
+constexpr double READING_SECONDS = 4;
 
 GameObject* FindWayOut() {
     const std::vector<ReachableButton> buttons = UiSystem::ReachableButtons();
@@ -94,7 +96,10 @@ bool Menus::Dismiss() {
 }
 
 bool Menus::ClaimQuest() {
-    return _controls.Tap("BTN_Complete");
+    if (!_controls.Tap("BTN_Complete"))
+        return false;
+    _controls.Wait(READING_SECONDS);
+    return true;
 }
 
 void Menus::Upgrade(E_AbilityType ability) {

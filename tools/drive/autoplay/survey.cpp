@@ -34,24 +34,34 @@ Vec3 PlaceOf(const Component& component) {
     return component.GetTransform().Position();
 }
 
-// Of the candidates with a cost, the cheapest that the hero can walk to.
-template <class Candidates, class Cost>
-auto* Cheapest(const Candidates& candidates, Cost cost) {
+// Of the candidates that pass and that the hero can walk to, the one whose cost, which rises with the distance, is
+// least. Paths are dear, so they are found only for those that the straight line leaves in the running.
+template <class Candidates, class Filter, class Cost>
+auto* Cheapest(const Candidates& candidates, Filter passes, Cost cost) {
     using Candidate = std::remove_reference_t<decltype(*candidates.front())>;
     std::vector<std::pair<float, Candidate*>> ranked;
     for (Candidate* candidate : candidates)
-        if (const std::optional<float> value = cost(*candidate))
-            ranked.emplace_back(*value, candidate);
+        if (passes(*candidate))
+            ranked.emplace_back(cost(*candidate, DistanceTo(PlaceOf(*candidate))), candidate);
     std::ranges::stable_sort(ranked, {}, &std::pair<float, Candidate*>::first);
-    const auto best = std::ranges::find_if(ranked, [](const auto& entry) { return CanReach(PlaceOf(*entry.second)); });
-    return best == ranked.end() ? nullptr : best->second;
+
+    Candidate* best = nullptr;
+    float leastCost = std::numeric_limits<float>::max();
+    for (const auto& [straightCost, candidate] : ranked) {
+        if (straightCost >= leastCost)
+            break;
+        const std::optional<float> distance = WalkingDistance(Hero().Position(), PlaceOf(*candidate));
+        if (distance && cost(*candidate, *distance) < leastCost) {
+            leastCost = cost(*candidate, *distance);
+            best = candidate;
+        }
+    }
+    return best;
 }
 
 template <class Candidates, class Filter>
 std::optional<Vec3> NearestPlace(const Candidates& candidates, Filter passes) {
-    const Component* nearest = Cheapest(candidates, [&](const auto& candidate) {
-        return passes(candidate) ? std::optional(DistanceTo(PlaceOf(candidate))) : std::nullopt;
-    });
+    const Component* nearest = Cheapest(candidates, passes, [](const auto&, float distance) { return distance; });
     return nearest ? std::optional(PlaceOf(*nearest)) : std::nullopt;
 }
 
@@ -97,6 +107,10 @@ int Owned(E_StackableItemType kind) {
     return SaturatingAdd(UserDataManager::GetStackableItemAmount(kind), CargoManager::GetStackableItemAmount(kind));
 }
 
+const std::vector<Ref<ShortCutObject>>& ShortCuts() {
+    return Fixtures<ShortCutObject>();
+}
+
 std::optional<Vec3> Home() {
     return ZoneOf<HomePlace>();
 }
@@ -122,26 +136,24 @@ std::optional<Vec3> NearestEgg() {
 }
 
 EnemySpawnGroup* NearestGroup(const MonsterFilter& filter) {
-    constexpr float EMPTY_PENALTY = 12;
-    return Cheapest(Fixtures<EnemySpawnGroup>(), [&](const EnemySpawnGroup& group) -> std::optional<float> {
-        if (!group.EnemyData() || !filter(*group.EnemyData()))
-            return std::nullopt;
-        return DistanceTo(PlaceOf(group)) + (group.Members().empty() ? EMPTY_PENALTY : 0);
-    });
+    return Cheapest(
+        Fixtures<EnemySpawnGroup>(),
+        [&](const EnemySpawnGroup& group) { return group.EnemyData() && filter(*group.EnemyData()); },
+        [](const EnemySpawnGroup&, float distance) { return distance; });
 }
 
 EnemySpawnGroup* BestHuntingGround(const std::function<int(const EnemyData&)>& yield) {
     constexpr float SECONDS_BETWEEN_KILLS = 4;
-    constexpr float KILLS_A_VISIT = 10;
+    constexpr float KILLS_A_VISIT = 8;
     const UnitStat& hero = Hero().OriginStat();
-    return Cheapest(Fixtures<EnemySpawnGroup>(), [&](const EnemySpawnGroup& group) -> std::optional<float> {
-        const EnemyData* monster = group.EnemyData();
-        if (!monster || monster->IsElite || yield(*monster) <= 0)
-            return std::nullopt;
-        const float fight = static_cast<float>(monster->MaxHp) / (static_cast<float>(hero.Attack) * hero.AtkSpd);
-        const float walk = DistanceTo(PlaceOf(group)) / (hero.MoveSpeed * CharacterBase::C_MOVESPEED_MULT);
-        const float wait = group.Members().empty() ? group.RespawnCoolTime() / 2 : 0;
-        return (fight + wait + SECONDS_BETWEEN_KILLS + walk / KILLS_A_VISIT) / static_cast<float>(yield(*monster));
+    const auto isWorthHunting = [&](const EnemySpawnGroup& group) {
+        return group.EnemyData() && !group.EnemyData()->IsElite && yield(*group.EnemyData()) > 0;
+    };
+    return Cheapest(Fixtures<EnemySpawnGroup>(), isWorthHunting, [&](const EnemySpawnGroup& group, float distance) {
+        const EnemyData& monster = *group.EnemyData();
+        const float fight = static_cast<float>(monster.MaxHp) / (static_cast<float>(hero.Attack) * hero.AtkSpd);
+        const float walk = distance / (hero.MoveSpeed * CharacterBase::C_MOVESPEED_MULT);
+        return (fight + SECONDS_BETWEEN_KILLS + walk / KILLS_A_VISIT) / static_cast<float>(yield(monster));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "characters/enemies/enemy_spawn_group.h"
 #include "characters/player/player.h"
 #include "statics/enums/stackable_item_type.h"
+#include "world/buildings/short_cut_object.h"
 
 #include <optional>
 
@@ -24,6 +25,7 @@ int StageUnderHero();
 // In the account and in the cargo together.
 int Owned(E_StackableItemType kind);
 
+const std::vector<Ref<ShortCutObject>>& ShortCuts();
 // Nothing before the bonfire stands.
 std::optional<Vec3> Home();
 std::optional<Vec3> SmithyDoor();
@@ -31,7 +33,7 @@ std::optional<Vec3> NearestHarvestable(E_StackableItemType kind);
 std::optional<Vec3> NearestPiece(float within);
 std::optional<Vec3> NearestEgg();
 
-// Of the groups that the hero can walk to, the nearest whose monster passes the filter, preferring a peopled one.
+// Of the groups that the hero can walk to, the nearest whose monster passes the filter.
 EnemySpawnGroup* NearestGroup(const MonsterFilter& filter);
 // The group of ordinary monsters that yields most for the time it takes, given what one monster yields.
 EnemySpawnGroup* BestHuntingGround(const std::function<int(const Halvora::Statics::EnemyData&)>& yield);

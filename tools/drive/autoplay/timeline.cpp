@@ -1,5 +1,6 @@
 #include "drive/autoplay/timeline.h"
 
+#include "characters/player/player.h"
 #include "common/account/ability_manager.h"
 #include "common/account/user_data_manager.h"
 #include "engine/core/enum_names.h"
@@ -18,10 +19,14 @@ using namespace Tavrel;
 Timeline::Timeline() : _known(Achievements()), _lastGainAt(Time::Now()) {}
 
 void Timeline::Observe() {
+    _lowestHpRate = std::min(_lowestHpRate, WorldManager::Player()->HpRate());
     for (const std::string& achievement : Achievements()) {
         if (!_known.insert(achievement).second)
             continue;
-        Note("gained " + achievement);
+        if (achievement.starts_with("quest"))
+            Note(fmt::format("gained {}, lowest hp {:.0f}%", achievement, std::exchange(_lowestHpRate, 1) * 100));
+        else
+            Note("gained " + achievement);
         _lastGainAt = Time::Now();
     }
 }

@@ -20,6 +20,7 @@ private:
 
     std::set<std::string> _known;
     double _lastGainAt;
+    float _lowestHpRate = 1;
 };
 
 } // namespace Drive
