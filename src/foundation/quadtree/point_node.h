@@ -29,7 +29,7 @@ public:
         if (IsLastDepth())
             return;
         _childNodes.reserve(CHILD_NODE_SIZE);
-        for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)})
+        for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)})
             _childNodes.emplace_back(center + side * size * 0.25F, size * 0.5F, depth + 1, depthLimit);
     }
 

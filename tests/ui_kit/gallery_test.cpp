@@ -1,0 +1,96 @@
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "support/ui_test.h"
+#include "ui_kit/effects/ui_particle.h"
+#include "ui_kit/overlays/frame_helper.h"
+#include "ui_kit/overlays/simple_loading.h"
+#include "ui_kit/overlays/simple_toast_message.h"
+#include "ui_kit/widgets/fast_button.h"
+#include "ui_kit/widgets/snap_scroll_view.h"
+
+namespace Halvora {
+namespace {
+
+using Testing::IsNear;
+using Util::SimpleLoading;
+using Util::STM::SimpleToastMessage;
+
+class Gallery : public Testing::UiTest {
+protected:
+    void SetUp() override {
+        Screen::SetInsets({.top = 60});
+        Scene::Load("gallery/Gallery");
+        engine.RunSeconds(0.6);
+        canvas = Scene::Find("Canvas");
+    }
+};
+
+TEST_F(Gallery, EffectsShapeWhatIsDrawn) {
+    EXPECT_TRUE(IsNear(Get<RectTransform>("SafeArea").WorldRect(), Rect{{0, 0}, {540, 900}}));
+    EXPECT_TRUE(IsNear(Get<RectTransform>("Band").WorldRect(), Rect{{0, 900}, {540, 60}}));
+    EXPECT_EQ(Object("Fitted").GetTransform().LocalScale().x, 0.5F);
+    EXPECT_EQ(Get<Graphic>("Blend").Mesh().Vertices()[0].color, (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(Get<Graphic>("Blend").Mesh().Vertices()[2].color, (Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(IsNear(Get<Graphic>("Mirrored").Mesh().Vertices()[0].position, {50, -50}));
+    EXPECT_EQ(Get<Graphic>("Confetti").Mesh().Vertices().size(), 48U * 4);
+    engine.RunSeconds(2);
+    EXPECT_TRUE(Get<Graphic>("Confetti").Mesh().Vertices().empty());
+    Get<UI::Util::UIParticle>("Confetti").Replay();
+    engine.RunFrames(2);
+    EXPECT_FALSE(Get<Graphic>("Confetti").Mesh().Vertices().empty());
+}
+
+TEST_F(Gallery, AFastButtonClicksOnThePressOnceAndOnlyWhileInteractable) {
+    auto& button = Get<UI::FastButton>("Fast");
+    int clicks = 0;
+    button.OnClick().Add(&button, [&] { ++clicks; });
+    Press({70, 400});
+    EXPECT_EQ(clicks, 1);
+    Release();
+    engine.Tap({70, 400});
+    engine.RunSeconds(1);
+    button.SetInteractable(false);
+    engine.Tap({70, 400});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Gallery, ADragSnapsToTheNearestPageOnce) {
+    auto& pages = Get<UI::SnapScrollView>("Pages");
+    pages.ResetItemNormals();
+    EXPECT_EQ(pages.TotalItemCount(), 1) << "before Init the items have no width, which must not loop for ever";
+    pages.Init();
+    pages.ResetItemNormals();
+    ASSERT_EQ(pages.TotalItemCount(), 3);
+    int snaps = 0;
+    pages.OnEndedScrollEvent.Add(&pages, [&] { ++snaps; });
+    Press({400, 100});
+    Move({200, 100});
+    engine.RunSeconds(1);
+    Release();
+    engine.RunSeconds(2);
+    EXPECT_EQ(pages.ItemIndex(), 1);
+    EXPECT_NEAR(pages.HorizontalNormalizedPosition(), 0.5F, 1e-4F);
+    EXPECT_EQ(snaps, 1);
+}
+
+TEST_F(Gallery, ARequestFromInsideAnOverlaysCallbackIsNotLost) {
+    std::string calls;
+    SimpleLoading::ShowFullOfScreen([&] { SimpleLoading::HideFullOfScreen([&] { calls += "hidden "; }); });
+    SimpleToastMessage::Show("replaced", [&] { calls += "replaced "; });
+    SimpleToastMessage::Show("first", [&] { SimpleToastMessage::Show("second", [&] { calls += "second"; }); });
+    engine.RunSeconds(5.5);
+    EXPECT_EQ(calls, "hidden second");
+    EXPECT_FALSE(SimpleLoading::IsVisibleFullOfScreen());
+}
+
+TEST_F(Gallery, TheMeterAveragesOverAFullWindow) {
+    Util::FrameHelper::Init(true, 10);
+    engine.RunFrames(9);
+    EXPECT_FALSE(Util::FrameHelper::ValidAvgFPS);
+    engine.RunFrames(1);
+    EXPECT_TRUE(Util::FrameHelper::ValidAvgFPS);
+    EXPECT_NEAR(Util::FrameHelper::AvgFPS, 60, 0.01);
+}
+
+} // namespace
+} // namespace Halvora
