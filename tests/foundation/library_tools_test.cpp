@@ -73,6 +73,25 @@ TEST(Transformers, MoveATargetToAMarker) {
     EXPECT_NE(box.Position(), Vec3(10, 0, 0));
     engine.RunSeconds(1.3);
     EXPECT_EQ(box.Position(), Vec3(10, 0, 0));
+
+    box.SetPosition(VEC_ZERO);
+    rig.GetComponent<SimpleTransformer2>()->ChangePositionBezier(&box, SimpleTransformer2::EUpdateOption::FixedUpdate,
+                                                                 1, "end", "end", "c", [&] { ++done; });
+    EXPECT_NEAR(box.Position().x, 9.6F, 1e-4F);
+    Destroy(&box.GetGameObject());
+    engine.RunFrames(3);
+    EXPECT_EQ(done, 2) << "a caller must not be left waiting for a target that is gone";
+}
+
+TEST(VisibleFollower, ShowsAFrameLateAndHidesAtOnce) {
+    Testing::TestEngine engine;
+    const GameObject& root = Testing::Spawn(R"({"children": [{"name": "Tail", "active": false},
+        {"name": "Head", "components": {"VisibleFollower": {"_followers": [null, "Tail"]}}}]})");
+    EXPECT_FALSE(root.Find("Tail")->IsActiveSelf());
+    engine.RunFrames(2);
+    EXPECT_TRUE(root.Find("Tail")->IsActiveSelf());
+    root.Find("Head")->SetActive(false);
+    EXPECT_FALSE(root.Find("Tail")->IsActiveSelf());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input_field.h"
 #include "support/ui_test.h"
 #include "ui_kit/effects/ui_particle.h"
 #include "ui_kit/overlays/frame_helper.h"
@@ -70,6 +71,10 @@ TEST_F(Gallery, ADragSnapsToTheNearestPageOnce) {
     engine.RunSeconds(2);
     EXPECT_EQ(pages.ItemIndex(), 1);
     EXPECT_NEAR(pages.HorizontalNormalizedPosition(), 0.5F, 1e-4F);
+    pages.GoItemPos(2, false);
+    engine.RunSeconds(1);
+    EXPECT_EQ(pages.ItemIndex(), 2);
+    EXPECT_NEAR(pages.HorizontalNormalizedPosition(), 1, 1e-4F);
     EXPECT_EQ(snaps, 1);
 }
 
@@ -81,6 +86,19 @@ TEST_F(Gallery, ARequestFromInsideAnOverlaysCallbackIsNotLost) {
     engine.RunSeconds(5.5);
     EXPECT_EQ(calls, "hidden second");
     EXPECT_FALSE(SimpleLoading::IsVisibleFullOfScreen());
+}
+
+TEST_F(Gallery, AnInputFieldErasesWholeCharactersAndEndsOnReturn) {
+    Show(R"({"name": "Name", "components": {"RectTransform": {"_size": 100}, "Text": {}, "UIMono": {},
+             "InputField": {"_label": ".", "_onEndEdit": "OnInputFieldEnd"}}})");
+    engine.Tap({270, 480});
+    Input::QueueText("a가");
+    engine.RunFrames(1);
+    Input::QueueKeyPress(Key::Backspace);
+    Input::QueueKeyPress(Key::Return);
+    engine.RunFrames(1);
+    EXPECT_EQ(Get<InputField>("Name").GetText(), "a");
+    EXPECT_FALSE(Input::IsTextEntryOn());
 }
 
 TEST_F(Gallery, TheMeterAveragesOverAFullWindow) {
