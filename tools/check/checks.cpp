@@ -1,6 +1,7 @@
 #include "check/checks.h"
 
 #include "check/asset_checks.h"
+#include "check/content_checks.h"
 #include "check/table_checks.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,7 @@ struct NamedCheck {
 constexpr NamedCheck CHECKS[] = {
     {"tables", LoadTables},  {"settings", CheckSettings},     {"pictures", CheckPictures},   {"models", CheckModels},
     {"sounds", CheckSounds}, {"animations", CheckAnimations}, {"templates", CheckTemplates}, {"scenes", CheckScenes},
+{"templates named in code", CheckNamedTemplates},{"monsters and allies", CheckMonsters},{"bullets, effects and clips", CheckBattle},{"collection rows", CheckCollections},{"abilities, levels and stages", CheckProgress},{"quests", CheckQuests},{"prices", CheckEconomy},{"placed objects", CheckPlacement},{"places to walk to", CheckWalking},
 };
 
 } // namespace
