@@ -132,5 +132,31 @@ TEST(Check, NamesEveryBrokenFile) {
         EXPECT_THAT(check.ErrorOutput(), HasSubstr(file));
 }
 
+TEST(Check, ReportsDataThatLoadsButBreaksARule) {
+    const struct {
+        const char *file, *good, *bad, *reported;
+    } faults[] = {
+        {"text/statics/EnemyData_1.json", R"("CatchAllyId": 1,)", R"("CatchAllyId": 2,)", "CH_Lamb: CatchAllyId"},
+        {"text/statics/QuestData_1.json", R"("Next_Id": 4,)", R"("Next_Id": 2,)", "returns to quest 2"},
+        {"text/statics/QuestData_1.json", R"("WoodAcquried")", R"("WoodAcquired")", "no tutorial step"},
+        {"text/statics/AbilityLevelUpCostInfo_1.json", R"("Cost2_Type": -1)", R"("Cost2_Type": 0)", "Stackable_Gold"},
+        {"World/SpawnGroups.template.json", R"("CH_Spawn_Cat")", R"("CH_Spawn_Fox")", "CH_Spawn_Fox: is placed 2"},
+        {"World/Nests.template.json", R"("position": [)", R"("position": [-9)", "Nest_Stage1: cannot be reached"},
+        {"World/Gates.template.json", "[67, 0, 12]", "[67, 0, 19]", "Gate_Desert: can be walked round"},
+    };
+    const EditedAssets assets;
+    for (const auto& fault : faults) {
+        std::string text = assets.Read(fault.file);
+        const size_t at = text.find(fault.good);
+        ASSERT_NE(at, std::string::npos) << fault.good;
+        assets.Write(fault.file, text.replace(at, std::string_view(fault.good).size(), fault.bad));
+    }
+
+    ChildProcess check({Program("tavrel-check"), "--assets-dir", assets.Path()});
+    EXPECT_EQ(check.Finish(), 1);
+    for (const auto& fault : faults)
+        EXPECT_THAT(check.ErrorOutput(), HasSubstr(fault.reported));
+}
+
 } // namespace
 } // namespace Testing

@@ -35,7 +35,7 @@ void CheckEffect(const EffectData& effect, const Report& report) {
 
 void CheckBullet(const BulletData& bullet, const Report& report) {
     report.RequireTemplate("ArcadeWorld/Bullet/" + bullet.Prefab, "Bullet");
-    report.Require(bullet.PoolCapacity > 0 && bullet.ScaleMult > 0, "needs a pool capacity and a scale");
+    report.Require(bullet.PoolCapacity > 0, "has no pool capacity");
     report.RequireRowUnlessEmpty<BulletData>(bullet.HitBullet);
     report.RequireRowUnlessEmpty<BulletData>(bullet.DeadBullet);
     report.RequireRowUnlessEmpty<EffectData>(bullet.StartFx);

@@ -45,7 +45,7 @@ void CheckCondition(const QuestData& quest, const Report& report) {
 
 void CheckReward(const QuestData& quest, const Report& report) {
     if (quest.Quest_Type_Enum == E_QuestType::MagicStone) {
-        report.Require(quest.Next_Id == END_OF_CHAIN && quest.Reward_Type_Enum == E_ItemType::NONE,
+        report.Require(quest.Next_Id == END_OF_CHAIN && quest.Reward_Value == 0,
                        "can never be completed, so it may have neither a reward nor a successor");
         return;
     }
@@ -103,9 +103,14 @@ void CheckPowerStones(const SO_ConfigData& config) {
 
 std::set<E_TutoProgress> StepsWithArrows() {
     std::set<E_TutoProgress> steps;
-    for (const char* type : {"OnBoardingFieldArrow", "OnBoardingUIArrow"})
-        for (Component* arrow : Placed(type))
-            steps.insert(FieldOf<E_TutoProgress>(*arrow, "_targetProgress"));
+    const GameObject* questPanel = Templates::TryLoad("Quest/UI/QuestPanelView");
+    for (const GameObject* root : {&GameScene(), questPanel}) {
+        if (!root)
+            continue;
+        for (const char* type : {"OnBoardingFieldArrow", "OnBoardingUIArrow"})
+            for (Component* arrow : ComponentsIn(*root, type))
+                steps.insert(FieldOf<E_TutoProgress>(*arrow, "_targetProgress"));
+    }
     return steps;
 }
 

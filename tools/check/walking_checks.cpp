@@ -89,6 +89,9 @@ private:
 
 void CheckAndOpen(const std::vector<Barrier>& barriers) {
     for (const Barrier& barrier : barriers) {
+        // Lock areas also serve to take props away at their step.
+        if (barrier.obstacles.empty() && barrier.owner->GetComponentType().Name() == "OnBoardingLockArea")
+            continue;
         const Vec3 middle = PlaceOf(*barrier.owner);
         const Vec3 across = barrier.owner->GetTransform().Forward() * BESIDE_A_BARRIER;
         const int sides = CanReach(middle - across, ON_THE_SPOT) + CanReach(middle + across, ON_THE_SPOT);
@@ -110,7 +113,7 @@ void CheckShortcuts() {
 }
 
 void CheckFirstSteps() {
-    for (const Vec3 point : REBIRTH_POINTS)
+    for (const Vec3& point : REBIRTH_POINTS)
         Report("The game scene").Require(CanReach(point, ON_THE_SPOT), "the rebirth point ({}, {}) is shut in", point.x, point.z);
     for (Component* harvestable : Placed("HarvestableObject"))
         if (FieldOf<E_StackableItemType>(*harvestable, "_stackableItemType") != E_StackableItemType::Stackable_Wood)

@@ -1,5 +1,6 @@
 """The stone torches, each tied to its spawn group."""
 from .. import layout
+from .harvestables import is_locked_by, object_name
 from .writer import placed, write_template
 
 # By stage: (knock-outs to light it, reward kind, reward amount). A torch can be lit again after every restart.
@@ -17,6 +18,9 @@ def _torch(torch):
     goal, kind, amount = TERMS[stage]
     fields = {
         "_enemySpawnGroup": f"^{torch.group}",
+        "_lockHarvestables": [
+            f"^{object_name(index)}" for index, one in enumerate(layout.HARVESTABLES) if is_locked_by(torch, one)
+        ],
         "_goalKillCount": goal,
         "_rewardType": kind,
         "_rewardAmount": amount,

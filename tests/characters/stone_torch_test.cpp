@@ -1,0 +1,67 @@
+#include "characters/purifying/stone_torch.h"
+
+#include "characters/enemies/enemy.h"
+#include "characters/enemies/enemy_spawn_group.h"
+#include "characters/purifying/purify_light.h"
+#include "characters/purifying/radial_mask_registry.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "support/booted_game.h"
+#include "support/spawn.h"
+
+namespace Tavrel {
+namespace {
+
+using Purifying = Testing::BootedGame;
+
+TEST_F(Purifying, LightsWithTheLastStoneAndKeepsTheHerosLampLit) {
+    GameObject& object = *Scene::Find("Torch_Meadow");
+    auto& torch = *object.GetComponent<StoneTorch>();
+    auto& light = *object.GetComponentInChildren<PurifyLight>(true);
+    auto& group = *Scene::Find("CH_Spawn_Fox_2")->GetComponent<EnemySpawnGroup>();
+
+    torch.AddKillCount(7);
+    group.OnEnemyDead.Raise(*group.Members().front());
+    EXPECT_FALSE(light.IsObjectActive()) << "the stone is still in the air";
+    engine.RunSeconds(0.5);
+    EXPECT_EQ(torch.CurKillCount(), 8);
+    EXPECT_FALSE(group.IsEnabled());
+    EXPECT_GT(light.CurRadius(), 0);
+    EXPECT_LT(light.CurRadius(), light.Radius());
+
+    engine.RunSeconds(2);
+    EXPECT_EQ(light.CurRadius(), light.Radius());
+    EXPECT_EQ(object.Find("Vines")->GetComponent<MeshRenderer>()->cutoff, 1);
+
+    PlaceHero(object.GetTransform().Position() - VEC_FORWARD * 2.0F);
+    EXPECT_EQ(Hero().LampLight()->SourceLightEnterCount(), 1);
+    Hero().LampLight()->SetSourceLightEnterCount(0);
+    PlaceHero(VEC_ZERO);
+    EXPECT_EQ(Hero().LampLight()->SourceLightEnterCount(), 0);
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+}
+
+TEST_F(Purifying, APlantLeansAwayFromTheHeroAndComesToRest) {
+    GameObject& plant = Testing::Spawn(R"({"base": "World/Decorations/SpringyPlant"})", {0.5F, 0, 0});
+    const GameObject& model = *plant.Find("Model");
+    engine.RunSeconds(1);
+    EXPECT_GT(model.GetTransform().Up().x, 0.2F);
+
+    PlaceHero({4, 0, 0});
+    engine.RunSeconds(4);
+    EXPECT_EQ(model.GetTransform().Up(), VEC_UP);
+    PlaceHero({34, 0, 5});
+    EXPECT_FALSE(model.IsActiveSelf());
+}
+
+TEST(RadialMasks, ARegistryWithoutAPoolTriesItsQueueOnlyOnce) {
+    Testing::LogCapture log;
+    const Testing::TestEngine engine;
+    auto& mask = GameObject::Create("Mask").AddComponent<RadialMask>();
+    RadialMaskRegistry::AddMaskObject(&mask);
+    GameObject::Create("Registry").AddComponent<RadialMaskRegistry>().TryInit();
+    EXPECT_EQ(log.warnings.size(), 2U);
+}
+
+} // namespace
+} // namespace Tavrel
