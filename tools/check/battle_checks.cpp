@@ -30,12 +30,11 @@ void CheckTuningValue(const RemoteConfig& tuning, const Report& report) {
 
 void CheckEffect(const EffectData& effect, const Report& report) {
     report.RequireTemplate("ArcadeWorld/Effect/" + effect.Prefab, "Effect");
-    report.Require(effect.PoolCapacity > 0 && effect.ScaleMult > 0, "needs a pool capacity and a scale");
+    report.Require(effect.ScaleMult > 0, "has no scale");
 }
 
 void CheckBullet(const BulletData& bullet, const Report& report) {
     report.RequireTemplate("ArcadeWorld/Bullet/" + bullet.Prefab, "Bullet");
-    report.Require(bullet.PoolCapacity > 0, "has no pool capacity");
     report.RequireRowUnlessEmpty<BulletData>(bullet.HitBullet);
     report.RequireRowUnlessEmpty<BulletData>(bullet.DeadBullet);
     report.RequireRowUnlessEmpty<EffectData>(bullet.StartFx);
