@@ -114,7 +114,8 @@ void CheckStrikesComeInTime(Component& animator) {
             if (!strike || !clip || !state.name.starts_with("Attack"))
                 continue;
             const float seconds = strike->time * (state.length > 0 ? state.length : clip->duration) / state.speed;
-            Report(animator).Require(seconds * rate < 1, "{} strikes too late for {:.1f} attacks a second", state.name, rate);
+            Report(animator).Require(seconds * rate < 1, "{} strikes too late for {:.1f} attacks a second", state.name,
+                                     rate);
         }
     }
 }

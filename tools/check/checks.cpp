@@ -17,9 +17,23 @@ struct NamedCheck {
 
 // Tables come first, so that a component's Validate can look up the rows it names.
 constexpr NamedCheck CHECKS[] = {
-    {"tables", LoadTables},  {"settings", CheckSettings},     {"pictures", CheckPictures},   {"models", CheckModels},
-    {"sounds", CheckSounds}, {"animations", CheckAnimations}, {"templates", CheckTemplates}, {"scenes", CheckScenes},
-{"templates named in code", CheckNamedTemplates},{"monsters and allies", CheckMonsters},{"bullets, effects and clips", CheckBattle},{"collection rows", CheckCollections},{"abilities, levels and stages", CheckProgress},{"quests", CheckQuests},{"prices", CheckEconomy},{"placed objects", CheckPlacement},{"places to walk to", CheckWalking},
+    {"tables", LoadTables},
+    {"settings", CheckSettings},
+    {"pictures", CheckPictures},
+    {"models", CheckModels},
+    {"sounds", CheckSounds},
+    {"animations", CheckAnimations},
+    {"templates", CheckTemplates},
+    {"scenes", CheckScenes},
+    {"templates named in code", CheckNamedTemplates},
+    {"monsters and allies", CheckMonsters},
+    {"bullets, effects and clips", CheckBattle},
+    {"collection rows", CheckCollections},
+    {"abilities, levels and stages", CheckProgress},
+    {"quests", CheckQuests},
+    {"prices", CheckEconomy},
+    {"placed objects", CheckPlacement},
+    {"places to walk to", CheckWalking},
 };
 
 } // namespace

@@ -37,15 +37,18 @@ void CheckWeapon(const WeaponData& weapon, const Report& report) {
     report.Require(weapon.AtkSpeed > 0, "has no attack speed");
     report.Require(AnyRow<UpgradeData>([&](const auto& row) { return row.Group == weapon.UpgradeGroup; }),
                    "there is no upgrade group {}", weapon.UpgradeGroup);
-    const bool saysSub = weapon.SkillDesc.find("sub") != std::string::npos || weapon.SkillDesc.find("Sub") != std::string::npos;
-    report.Require(DealsDamageInHand(weapon) || saysSub, "deals no damage in the hand, and does not say that it is for a sub slot");
+    const bool saysSub =
+        weapon.SkillDesc.find("sub") != std::string::npos || weapon.SkillDesc.find("Sub") != std::string::npos;
+    report.Require(DealsDamageInHand(weapon) || saysSub,
+                   "deals no damage in the hand, and does not say that it is for a sub slot");
 }
 
 void CheckArsenal() {
     const Report report(WeaponData::TABLE_NAME);
     for (const int id : EQUIPPED_BY_THE_GAME)
         if (const auto* weapon = report.RequireRow<WeaponData>(id))
-            ReportOn(*weapon).Require(DealsDamageInHand(*weapon), "is put in the hero's hand, where it deals no damage");
+            ReportOn(*weapon).Require(DealsDamageInHand(*weapon),
+                                      "is put in the hero's hand, where it deals no damage");
     for (const int id : OTHER_WEAPONS_NAMED_IN_CODE)
         report.RequireRow<WeaponData>(id);
     for (int rarity = 1; rarity <= TOP_RARITY; ++rarity)
@@ -88,12 +91,23 @@ void CheckReward(const GachaRewardData& reward, const Report& report) {
     report.Require(reward.RewardCount_Min > 0 && reward.RewardCount_Max > reward.RewardCount_Min,
                    "needs a count from 1 up, and an exclusive maximum above it");
     switch (reward.RewardType_Enum) {
-    case E_ItemType::StackableItem: report.RequireResource(reward.RewardParam); break;
-    case E_ItemType::Weapon: report.RequireRow<WeaponData>(reward.RewardParam); break;
-    case E_ItemType::Ally: report.RequireRow<AllyData>(reward.RewardParam); break;
-    case E_ItemType::Weapon_Rarity: report.Require(HasRarity<WeaponData>(reward.RewardParam), "no weapon has its rarity"); break;
-    case E_ItemType::Ally_Rarity: report.Require(HasRarity<AllyData>(reward.RewardParam), "no ally has its rarity"); break;
-    default: report.Require(reward.RewardType_Enum == E_ItemType::Exp, "is of a type that no egg gives");
+    case E_ItemType::StackableItem:
+        report.RequireResource(reward.RewardParam);
+        break;
+    case E_ItemType::Weapon:
+        report.RequireRow<WeaponData>(reward.RewardParam);
+        break;
+    case E_ItemType::Ally:
+        report.RequireRow<AllyData>(reward.RewardParam);
+        break;
+    case E_ItemType::Weapon_Rarity:
+        report.Require(HasRarity<WeaponData>(reward.RewardParam), "no weapon has its rarity");
+        break;
+    case E_ItemType::Ally_Rarity:
+        report.Require(HasRarity<AllyData>(reward.RewardParam), "no ally has its rarity");
+        break;
+    default:
+        report.Require(reward.RewardType_Enum == E_ItemType::Exp, "is of a type that no egg gives");
     }
 }
 

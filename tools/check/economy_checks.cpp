@@ -73,7 +73,8 @@ int CheckEconomy() {
     for (const QuestData* quest : Rows<QuestData>())
         if (quest->Condition_Type_Enum == E_GlobalEventType::Collect_SpecificObject)
             prices.Ask(quest->Condition_Param, ReportOn(*quest));
-    for (const char* key : {RemoteConfig::ChestShop_ChestPriceType_Wooden, RemoteConfig::ChestShop_ChestPriceType_Silver})
+    for (const char* key :
+         {RemoteConfig::ChestShop_ChestPriceType_Wooden, RemoteConfig::ChestShop_ChestPriceType_Silver})
         prices.Ask(RemoteConfig::GetInt(key), Report(key));
     for (Component* building : Placed("BuildingBase"))
         prices.Ask(static_cast<int>(FieldOf<E_StackableItemType>(*building, "_needCostType")), Report(*building));

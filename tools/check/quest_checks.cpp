@@ -30,17 +30,30 @@ void CheckCondition(const QuestData& quest, const Report& report) {
         report.RequireSprite("Quest/Icon/" + EnumName(type));
 
     switch (type) {
-    case Build_SpecificBuilding: report.RequireRow<BuildingData>(parameter); break;
-    case Kill_SpecificEnemy: report.RequireRow<EnemyData>(parameter); break;
-    case Ally_Get: report.RequireRow<AllyData>(parameter); break;
-    case Quest_Receive: report.RequireRow<QuestData>(parameter); break;
-    case Collect_SpecificObject: report.RequireResource(parameter); break;
-    default: report.Require(parameter == 0, "never advances: {} is counted with the parameter 0", EnumName(type));
+    case Build_SpecificBuilding:
+        report.RequireRow<BuildingData>(parameter);
+        break;
+    case Kill_SpecificEnemy:
+        report.RequireRow<EnemyData>(parameter);
+        break;
+    case Ally_Get:
+        report.RequireRow<AllyData>(parameter);
+        break;
+    case Quest_Receive:
+        report.RequireRow<QuestData>(parameter);
+        break;
+    case Collect_SpecificObject:
+        report.RequireResource(parameter);
+        break;
+    default:
+        report.Require(parameter == 0, "never advances: {} is counted with the parameter 0", EnumName(type));
     }
-    report.Require(!quest.Accumulate || parameter == 0, "accumulates, so it would count every kind and not only its own");
+    report.Require(!quest.Accumulate || parameter == 0,
+                   "accumulates, so it would count every kind and not only its own");
 
     const bool namesItsTarget = type == Build_SpecificBuilding || type == Kill_SpecificEnemy || type == Ally_Get;
-    report.Require(namesItsTarget || quest.Desc.find("{1}") == std::string::npos, "nothing fills the {{1}} of its text");
+    report.Require(namesItsTarget || quest.Desc.find("{1}") == std::string::npos,
+                   "nothing fills the {{1}} of its text");
 }
 
 void CheckReward(const QuestData& quest, const Report& report) {
@@ -50,11 +63,17 @@ void CheckReward(const QuestData& quest, const Report& report) {
         return;
     }
     switch (quest.Reward_Type_Enum) {
-    case E_ItemType::StackableItem: report.RequireResource(quest.Reward_Param); break;
-    case E_ItemType::Weapon: report.RequireRow<WeaponData>(quest.Reward_Param); break;
+    case E_ItemType::StackableItem:
+        report.RequireResource(quest.Reward_Param);
+        break;
+    case E_ItemType::Weapon:
+        report.RequireRow<WeaponData>(quest.Reward_Param);
+        break;
     case E_ItemType::Exp:
-    case E_ItemType::PowerStone: break;
-    default: report.Require(false, "has a reward of a type that quests do not pay");
+    case E_ItemType::PowerStone:
+        break;
+    default:
+        report.Require(false, "has a reward of a type that quests do not pay");
     }
 }
 
@@ -80,7 +99,8 @@ std::vector<const QuestData*> ChainFrom(int head, const Report& report) {
 void CheckEveryQuestIsGiven(const std::vector<const QuestData*>& mainChain) {
     std::set<const QuestData*> given(mainChain.begin(), mainChain.end());
     for (Component* giver : Placed("NPC")) {
-        const auto* row = Report(*giver).RequireRow<NpcData>(static_cast<int>(FieldOf<Quest::E_NpcType>(*giver, "_type")));
+        const auto* row =
+            Report(*giver).RequireRow<NpcData>(static_cast<int>(FieldOf<Quest::E_NpcType>(*giver, "_type")));
         if (!row)
             continue;
         for (const QuestData* quest : ChainFrom(row->Quest_Head_Id, ReportOn(*row)))
@@ -135,7 +155,8 @@ void CheckTutorial(const std::vector<const QuestData*>& mainChain) {
         if (name.ends_with("_Button") || step == GameStarted || step == GetWood || step == EggPickedUp)
             Report("The tutorial").Require(pointedAt.contains(step), "no arrow shows at {}", name);
     });
-    for (const auto& [type, field] : {std::pair{"OnBoardingLockArea", "_targetProgress"}, {"BuildingBase", "_unlockingTutoProgress"}})
+    for (const auto& [type, field] :
+         {std::pair{"OnBoardingLockArea", "_targetProgress"}, {"BuildingBase", "_unlockingTutoProgress"}})
         for (Component* waiting : Placed(type))
             Report(*waiting).Require(startSteps.contains(FieldOf<E_TutoProgress>(*waiting, field)),
                                      "waits for a step that starts no main quest");

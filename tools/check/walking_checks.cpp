@@ -108,16 +108,19 @@ void CheckShortcuts() {
     for (Component* shortcut : Placed("ShortCutObject")) {
         const Transform* landing = FieldOf<Ref<Transform>>(*shortcut, "_endPoint");
         if (landing && CanReach(PlaceOf(*shortcut), ON_THE_SPOT))
-            Report(*shortcut).Require(CanReach(landing->Position(), ON_THE_SPOT), "lands off the ground or behind a gate");
+            Report(*shortcut).Require(CanReach(landing->Position(), ON_THE_SPOT),
+                                      "lands off the ground or behind a gate");
     }
 }
 
 void CheckFirstSteps() {
     for (const Vec3& point : REBIRTH_POINTS)
-        Report("The game scene").Require(CanReach(point, ON_THE_SPOT), "the rebirth point ({}, {}) is shut in", point.x, point.z);
+        Report("The game scene")
+            .Require(CanReach(point, ON_THE_SPOT), "the rebirth point ({}, {}) is shut in", point.x, point.z);
     for (Component* harvestable : Placed("HarvestableObject"))
         if (FieldOf<E_StackableItemType>(*harvestable, "_stackableItemType") != E_StackableItemType::Stackable_Wood)
-            Report(*harvestable).Require(!CanReach(PlaceOf(*harvestable), ARMS_REACH), "could fill the first cargo, which is for wood");
+            Report(*harvestable)
+                .Require(!CanReach(PlaceOf(*harvestable), ARMS_REACH), "could fill the first cargo, which is for wood");
 }
 
 void CheckArrowsBefore(E_TutoProgress limit, std::vector<Component*>& unchecked) {
@@ -125,7 +128,8 @@ void CheckArrowsBefore(E_TutoProgress limit, std::vector<Component*>& unchecked)
     std::erase_if(unchecked, [&](Component* arrow) {
         if (FieldOf<E_TutoProgress>(*arrow, "_targetProgress") >= limit)
             return false;
-        Report(*arrow).Require(CanReach(PlaceOf(*arrow), IN_SIGHT_OF_IT), "points at a place that is locked at its step");
+        Report(*arrow).Require(CanReach(PlaceOf(*arrow), IN_SIGHT_OF_IT),
+                               "points at a place that is locked at its step");
         return true;
     });
 }
