@@ -105,26 +105,28 @@ Json State(Driver&, Arguments&) {
     return StateReport();
 }
 
-std::function<bool()> After(double seconds) {
-    return [end = Time::Now() + seconds] { return Time::Now() >= end; };
+Goal After(double seconds) {
+return {[end = Time::Now() + seconds] { return Time::Now() >= end; }};
 }
 
-std::function<bool()> Goal(Arguments& arguments) {
+Goal ReadGoal(Arguments& arguments) {
     constexpr int LAST_STAGE = 5;
     if (arguments.Accept("end"))
-        return &Autoplayer::IsGameFinished;
+        return {&Autoplayer::IsGameFinished};
     if (arguments.Accept("for"))
         return After(arguments.Number(0, MAX_SECONDS));
-    if (arguments.Accept("stage"))
-        return [stage = arguments.Integer(1, LAST_STAGE)] { return Survey::StageUnderHero() == stage; };
+    if (arguments.Accept("stage")) {
+const auto stage = static_cast<int>(arguments.Integer(1, LAST_STAGE));
+return {[stage] { return Survey::StandsInStage(stage); }, stage};
+}
     const auto step = arguments.Accept("step") ? EnumFromName<Tavrel::E_TutoProgress>(arguments.Word()) : std::nullopt;
     if (!step)
         throw DriveError("the goal is 'step NAME' with a tutorial step, 'stage N', 'for SECONDS' or 'end'");
-    return [step] { return Tavrel::OnBoardingManager::CurrentStep() >= *step; };
+    return {[step] { return Tavrel::OnBoardingManager::CurrentStep() >= *step; }};
 }
 
 Json Autoplay(Driver& driver, Arguments& arguments) {
-    const std::function<bool()> goal = Goal(arguments);
+    const Goal goal = ReadGoal(arguments);
     arguments.ExpectEnd();
     Autoplayer::Play(driver, goal);
     return StateReport();

@@ -27,9 +27,14 @@ constexpr double PATIENCE_SECONDS = 20 * 60;
 constexpr float RETREAT_HP_RATE = 0.3F;
 constexpr float NEARBY = 14;
 constexpr int UPGRADES_AFTER_A_DEFEAT = 2;
+constexpr int UPGRADES_A_TRIP = 3;
 
 bool InTutorial() {
     return OnBoardingManager::CurrentStep() < E_TutoProgress::EggHatched;
+}
+
+int FinishedQuestCount() {
+    return GlobalEventManager::GetEventCount(E_GlobalEventType::Quest_Finish);
 }
 
 int UpgradeCount() {
@@ -56,15 +61,15 @@ std::optional<Vec3> GiverWithAQuest(float within) {
 
 } // namespace
 
-void Autoplayer::Play(Driver& driver, std::function<bool()> goal) {
+void Autoplayer::Play(Driver& driver, const Goal& goal) {
     driver.Boot();
-    Autoplayer player(driver, std::move(goal));
+    Autoplayer player(driver, goal);
     try {
         while (player._timeline.SecondsSinceGain() < PATIENCE_SECONDS) {
             player.Act();
             player._controls.Frame();
             player._timeline.Observe();
-        }
+}
     } catch (const GoalReached&) {
         player._timeline.Observe();
         return player._controls.Lift();
@@ -84,12 +89,12 @@ bool Autoplayer::IsGameFinished() {
     return QuestManager::IsQuestCompleted(lastQuest);
 }
 
-Autoplayer::Autoplayer(Driver& driver, std::function<bool()> goal) : _controls(driver, std::move(goal)) {}
+Autoplayer::Autoplayer(Driver& driver, const Goal& goal) : _controls(driver, goal.isReached), _stage(goal.stage) {}
 
 void Autoplayer::Act() {
     if (!Hero().IsAlive())
         return Recover();
-    if (_menus.Dismiss() || _menus.ClaimQuest() || Housekeep())
+    if (_menus.Dismiss() || _menus.ClaimQuest() || Housekeep() || HeadForStage())
         return;
     if (UpgradeCount() < _upgradesWanted && Train())
         return;
@@ -98,7 +103,7 @@ void Autoplayer::Act() {
 }
 
 void Autoplayer::Recover() {
-    Timeline::Note(fmt::format("died in stage {}", StageUnderHero()));
+    Timeline::Note(fmt::format("died at ({:.0f}, {:.0f})", Hero().Position().x, Hero().Position().z));
     if (!InTutorial())
         _upgradesWanted = UpgradeCount() + UPGRADES_AFTER_A_DEFEAT;
     _controls.WaitUntil([] { return Hero().IsAlive(); }, 10);
@@ -122,8 +127,12 @@ bool Autoplayer::Housekeep() {
         _errands.Enter(*giver);
         return true;
     }
-    if (CargoManager::CheckCargoMaxed())
-        return _errands.GoHome();
+    // One trip home to a quest: a full bag is no reason to break off a hunt.
+    if (CargoManager::CheckCargoMaxed() && _questsAtLastUnloading != FinishedQuestCount()) {
+        if (_errands.GoHome() && !CargoManager::CheckCargoMaxed())
+            _questsAtLastUnloading = FinishedQuestCount();
+        return true;
+    }
 
     const std::optional<Vec3> smithy = SmithyDoor();
     if (!smithy || DistanceTo(*smithy) > NEARBY)
@@ -133,6 +142,10 @@ bool Autoplayer::Housekeep() {
     if (_errands.VisitSmithy())
         _menus.ArrangeWeapons();
     return true;
+}
+
+bool Autoplayer::HeadForStage() {
+    return _stage && _errands.Hunt(NearestGroup([this](const EnemyData& monster) { return monster.ThemeId == _stage; }));
 }
 
 // Side quests come before an elite, and fill the time while a gate is shut.
@@ -155,7 +168,7 @@ bool Autoplayer::Pursue(const QuestInstance& quest) {
     switch (quest.Condition_Type()) {
         using enum E_GlobalEventType;
     case Collect_SpecificObject:
-        return _errands.Gather(static_cast<E_StackableItemType>(subject));
+        return _errands.Gather(static_cast<E_StackableItemType>(subject), quest.Condition_Count() - quest.Progression());
     case Build_SpecificBuilding:
         return _errands.Build(subject);
     case Build_Smithy:
@@ -197,10 +210,10 @@ bool Autoplayer::Train() {
     }
     for (const UpgradePlan::Cost& cost : *costs)
         if (Owned(cost.kind) < cost.amount)
-            return _errands.Gather(cost.kind);
+            return _errands.Gather(cost.kind, (cost.amount - Owned(cost.kind)) * UPGRADES_A_TRIP);
     // Away from the camp, the long way home is made with a full bag.
     const bool worthFilling = DistanceTo(*Home()) > NEARBY * 3 && !CargoManager::CheckCargoMaxed();
-    return (worthFilling && _errands.Gather(costs->front().kind)) || _errands.GoHome();
+    return (worthFilling && _errands.Gather(costs->back().kind, CargoManager::FreeRoom())) || _errands.GoHome();
 }
 
 bool Autoplayer::GainExperience() {

@@ -118,17 +118,17 @@ bool Errands::PickUpPieces() {
     return piece.has_value();
 }
 
-bool Errands::Gather(E_StackableItemType kind) {
+bool Errands::Gather(E_StackableItemType kind, int amountWanted) {
     if (CargoManager::CheckCargoMaxed())
         return GoHome();
-    const std::optional<Vec3> source = NearestHarvestable(kind);
+    const Ref<HarvestableObject> source = BestHarvestable(kind, std::min(amountWanted, CargoManager::FreeRoom()));
     if (!source)
         return Hunt(BestSourceOf(kind));
     // The hero will not take up a tool with a monster at hand.
-    if (Enemy* pest = Hero().InBattle() ? NearestMonster(&Enemy::IsAlive) : nullptr)
+    if (Enemy* pest = Hero().InBattle() && DistanceTo(source->GetTransform().Position()) < PICK_UP_RADIUS ? NearestMonster(&Enemy::IsAlive) : nullptr)
         Fight(*pest);
-    else if (!PickUpPieces() && WalkTo(*source, 0.5F, 5))
-        _controls.WaitUntil([&] { return Hero().InBattle() || NearestHarvestable(kind) != source; }, 4);
+    else if (!PickUpPieces() && WalkTo(source->GetTransform().Position(), 0.5F, 5))
+        _controls.WaitUntil([&] { return Hero().InBattle() || source->Hp() == 0; }, 4);
     return true;
 }
 
@@ -189,7 +189,7 @@ bool Errands::Build(int buildingId) {
             continue;
         const int owned = Owned(place->NeedCostType());
         if (owned < place->RemainingCost() && (owned == 0 || Home() || !CargoManager::CheckCargoMaxed()))
-            return Gather(place->NeedCostType());
+            return Gather(place->NeedCostType(), place->RemainingCost() - owned);
         if (Enter(place->GetTransform().Position()))
             _controls.WaitUntil([&] { return place->IsPurchased(); }, 5);
         return true;

@@ -17,7 +17,7 @@ public:
     bool Enter(Engine::Vec3 zone);
 
     bool GoHome();
-    bool Gather(Tavrel::E_StackableItemType kind);
+    bool Gather(Tavrel::E_StackableItemType kind, int amountWanted);
     bool Hunt(Tavrel::EnemySpawnGroup* group);
     bool Catch(int monsterId);
     bool Build(int buildingId);

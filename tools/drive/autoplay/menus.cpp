@@ -20,7 +20,7 @@ using namespace Tavrel;
 constexpr std::string_view WAYS_OUT[] = {"BTN_Hatch_", "BTN_Confirm", "BTN_Close", "BTN_BgBlack"};
 constexpr int MAX_TAPS = 60;
 // For the next quest's text, and the camera's visit to its monsters.
-constexpr double READING_SECONDS = 4;
+constexpr double READING_SECONDS = 5;
 
 GameObject* FindWayOut() {
     const std::vector<ReachableButton> buttons = UiSystem::ReachableButtons();

@@ -9,7 +9,6 @@
 #include "statics/records/enemy_data.h"
 #include "world/buildings/smithy.h"
 #include "world/items/stackable_item_base.h"
-#include "world/places/harvestable_object.h"
 #include "world/places/home_place.h"
 #include "world/places/interaction_place.h"
 #include "world/world_manager.h"
@@ -28,6 +27,10 @@ const std::vector<Ref<T>>& Fixtures() {
         fixtures.assign(found.begin(), found.end());
     }
     return fixtures;
+}
+
+float WalkingSeconds(float distance) {
+    return distance / (Hero().MoveSpeed() * CharacterBase::C_MOVESPEED_MULT);
 }
 
 Vec3 PlaceOf(const Component& component) {
@@ -94,13 +97,11 @@ bool CanReach(Vec3 place) {
     return WalkingDistance(Hero().Position(), place).has_value();
 }
 
-int StageUnderHero() {
-    const auto& groups = Fixtures<EnemySpawnGroup>();
-    const auto nearest =
-        std::ranges::min_element(groups, {}, [](const auto& group) { return DistanceTo(PlaceOf(*group)); });
-    const bool inside = nearest != groups.end() && (*nearest)->EnemyData() &&
-                        (*nearest)->EnemyData()->ThemeId <= WorldManager::UnlockedStage();
-    return inside ? (*nearest)->EnemyData()->ThemeId : 1;
+bool StandsInStage(int stage) {
+    constexpr float CLEARING_RADIUS = 6;
+    return std::ranges::any_of(Fixtures<EnemySpawnGroup>(), [&](const EnemySpawnGroup* group) {
+        return group->EnemyData() && group->EnemyData()->ThemeId == stage && DistanceTo(PlaceOf(*group)) < CLEARING_RADIUS;
+    });
 }
 
 int Owned(E_StackableItemType kind) {
@@ -119,9 +120,13 @@ std::optional<Vec3> SmithyDoor() {
     return ZoneOf<Smithy>();
 }
 
-std::optional<Vec3> NearestHarvestable(E_StackableItemType kind) {
-    return NearestPlace(Fixtures<HarvestableObject>(), [kind](const HarvestableObject& source) {
+HarvestableObject* BestHarvestable(E_StackableItemType kind, int amount) {
+    constexpr float SECONDS_A_HIT = 1.5F;
+    const auto isReady = [kind](const HarvestableObject& source) {
         return source.ItemType() == kind && source.IsEnable() && source.Hp() > 0;
+    };
+    return Cheapest(Fixtures<HarvestableObject>(), isReady, [amount](const HarvestableObject& source, float distance) {
+        return WalkingSeconds(distance) + SECONDS_A_HIT * static_cast<float>(amount) / static_cast<float>(source.YieldPerHit());
     });
 }
 
@@ -152,8 +157,8 @@ EnemySpawnGroup* BestHuntingGround(const std::function<int(const EnemyData&)>& y
     return Cheapest(Fixtures<EnemySpawnGroup>(), isWorthHunting, [&](const EnemySpawnGroup& group, float distance) {
         const EnemyData& monster = *group.EnemyData();
         const float fight = static_cast<float>(monster.MaxHp) / (static_cast<float>(hero.Attack) * hero.AtkSpd);
-        const float walk = distance / (hero.MoveSpeed * CharacterBase::C_MOVESPEED_MULT);
-        return (fight + SECONDS_BETWEEN_KILLS + walk / KILLS_A_VISIT) / static_cast<float>(yield(monster));
+        
+        return (fight + SECONDS_BETWEEN_KILLS + WalkingSeconds(distance) / KILLS_A_VISIT) / static_cast<float>(yield(monster));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "characters/player/player.h"
 #include "statics/enums/stackable_item_type.h"
 #include "world/buildings/short_cut_object.h"
+#include "world/places/harvestable_object.h"
 
 #include <optional>
 
@@ -20,8 +21,8 @@ float DistanceTo(Vec3 place);
 std::optional<float> WalkingDistance(Vec3 from, Vec3 to);
 bool CanReach(Vec3 place);
 
-// The stage that the hero stands in, as the nearest spawn group tells.
-int StageUnderHero();
+// Whether the hero is among the monsters of that stage.
+bool StandsInStage(int stage);
 // In the account and in the cargo together.
 int Owned(E_StackableItemType kind);
 
@@ -29,7 +30,8 @@ const std::vector<Ref<ShortCutObject>>& ShortCuts();
 // Nothing before the bonfire stands.
 std::optional<Vec3> Home();
 std::optional<Vec3> SmithyDoor();
-std::optional<Vec3> NearestHarvestable(E_StackableItemType kind);
+// The tree or rock at which that amount is soonest gathered.
+HarvestableObject* BestHarvestable(E_StackableItemType kind, int amount);
 std::optional<Vec3> NearestPiece(float within);
 std::optional<Vec3> NearestEgg();
 

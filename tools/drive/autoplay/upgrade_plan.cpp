@@ -43,7 +43,7 @@ int LevelOf(E_AbilityType ability) {
 }
 
 bool CanBeHad(const Cost& cost) {
-    return Survey::Owned(cost.kind) >= cost.amount || Survey::NearestHarvestable(cost.kind) ||
+    return Survey::Owned(cost.kind) >= cost.amount || Survey::BestHarvestable(cost.kind, cost.amount) ||
            Survey::BestSourceOf(cost.kind);
 }
 
