@@ -21,7 +21,8 @@ double LongestWaitForAGain(const std::string& log) {
     for (std::string line; std::getline(lines, line);) {
         int minutes = 0;
         int seconds = 0;
-        if (line.find(" gained ") == std::string::npos || std::sscanf(line.c_str(), "timeline %d:%d", &minutes, &seconds) != 2)
+        if (line.find(" gained ") == std::string::npos ||
+            std::sscanf(line.c_str(), "timeline %d:%d", &minutes, &seconds) != 2)
             continue;
         const double now = minutes + seconds / 60.0;
         longest = std::max(longest, now - std::exchange(last, now));

@@ -106,7 +106,7 @@ Json State(Driver&, Arguments&) {
 }
 
 Goal After(double seconds) {
-return {[end = Time::Now() + seconds] { return Time::Now() >= end; }};
+    return {[end = Time::Now() + seconds] { return Time::Now() >= end; }};
 }
 
 Goal ReadGoal(Arguments& arguments) {
@@ -116,9 +116,9 @@ Goal ReadGoal(Arguments& arguments) {
     if (arguments.Accept("for"))
         return After(arguments.Number(0, MAX_SECONDS));
     if (arguments.Accept("stage")) {
-const auto stage = static_cast<int>(arguments.Integer(1, LAST_STAGE));
-return {[stage] { return Survey::StandsInStage(stage); }, stage};
-}
+        const auto stage = static_cast<int>(arguments.Integer(1, LAST_STAGE));
+        return {[stage] { return Survey::StandsInStage(stage); }, stage};
+    }
     const auto step = arguments.Accept("step") ? EnumFromName<Tavrel::E_TutoProgress>(arguments.Word()) : std::nullopt;
     if (!step)
         throw DriveError("the goal is 'step NAME' with a tutorial step, 'stage N', 'for SECONDS' or 'end'");

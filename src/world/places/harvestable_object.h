@@ -30,7 +30,7 @@ public:
     E_InteractionType InteractionType() const { return _interactionType; }
     E_StackableItemType ItemType() const { return _stackableItemType; }
     int YieldPerHit() const { return _rewardItemCount_Per_SingleHarvest * _increaseAmount_Per_EatSingleItem; }
-int Hp() const { return _curHP; }
+    int Hp() const { return _curHP; }
     void SetHp(int hp);
 
     void Harvest();

@@ -69,7 +69,7 @@ void Autoplayer::Play(Driver& driver, const Goal& goal) {
             player.Act();
             player._controls.Frame();
             player._timeline.Observe();
-}
+        }
     } catch (const GoalReached&) {
         player._timeline.Observe();
         return player._controls.Lift();
@@ -145,7 +145,8 @@ bool Autoplayer::Housekeep() {
 }
 
 bool Autoplayer::HeadForStage() {
-    return _stage && _errands.Hunt(NearestGroup([this](const EnemyData& monster) { return monster.ThemeId == _stage; }));
+    return _stage &&
+           _errands.Hunt(NearestGroup([this](const EnemyData& monster) { return monster.ThemeId == _stage; }));
 }
 
 // Side quests come before an elite, and fill the time while a gate is shut.
@@ -168,7 +169,8 @@ bool Autoplayer::Pursue(const QuestInstance& quest) {
     switch (quest.Condition_Type()) {
         using enum E_GlobalEventType;
     case Collect_SpecificObject:
-        return _errands.Gather(static_cast<E_StackableItemType>(subject), quest.Condition_Count() - quest.Progression());
+        return _errands.Gather(static_cast<E_StackableItemType>(subject),
+                               quest.Condition_Count() - quest.Progression());
     case Build_SpecificBuilding:
         return _errands.Build(subject);
     case Build_Smithy:

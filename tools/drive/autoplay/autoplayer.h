@@ -28,7 +28,7 @@ private:
     void Recover();
     bool Housekeep();
     bool HeadForStage();
-bool FollowQuests();
+    bool FollowQuests();
     bool FollowSideQuests();
     bool Pursue(const Tavrel::Quest::QuestInstance& quest);
     bool Train();
@@ -38,10 +38,10 @@ bool FollowQuests();
     Menus _menus{_controls};
     Errands _errands{_controls, _menus};
     Timeline _timeline;
-std::optional<int> _stage;
+    std::optional<int> _stage;
     // The count of upgrades to reach before going back to what killed the hero.
     int _upgradesWanted = 0;
-int _questsAtLastUnloading = 0;
+    int _questsAtLastUnloading = 0;
 };
 
 } // namespace Drive

@@ -125,7 +125,9 @@ bool Errands::Gather(E_StackableItemType kind, int amountWanted) {
     if (!source)
         return Hunt(BestSourceOf(kind));
     // The hero will not take up a tool with a monster at hand.
-    if (Enemy* pest = Hero().InBattle() && DistanceTo(source->GetTransform().Position()) < PICK_UP_RADIUS ? NearestMonster(&Enemy::IsAlive) : nullptr)
+    if (Enemy* pest = Hero().InBattle() && DistanceTo(source->GetTransform().Position()) < PICK_UP_RADIUS
+                          ? NearestMonster(&Enemy::IsAlive)
+                          : nullptr)
         Fight(*pest);
     else if (!PickUpPieces() && WalkTo(source->GetTransform().Position(), 0.5F, 5))
         _controls.WaitUntil([&] { return Hero().InBattle() || source->Hp() == 0; }, 4);

@@ -33,6 +33,11 @@ float WalkingSeconds(float distance) {
     return distance / (Hero().MoveSpeed() * CharacterBase::C_MOVESPEED_MULT);
 }
 
+// A lit torch stops its group from refilling.
+bool HasMonsters(const EnemySpawnGroup& group) {
+    return group.EnemyData() && (group.IsEnabled() || !group.Members().empty());
+}
+
 Vec3 PlaceOf(const Component& component) {
     return component.GetTransform().Position();
 }
@@ -100,7 +105,8 @@ bool CanReach(Vec3 place) {
 bool StandsInStage(int stage) {
     constexpr float CLEARING_RADIUS = 6;
     return std::ranges::any_of(Fixtures<EnemySpawnGroup>(), [&](const EnemySpawnGroup* group) {
-        return group->EnemyData() && group->EnemyData()->ThemeId == stage && DistanceTo(PlaceOf(*group)) < CLEARING_RADIUS;
+        return group->EnemyData() && group->EnemyData()->ThemeId == stage &&
+               DistanceTo(PlaceOf(*group)) < CLEARING_RADIUS;
     });
 }
 
@@ -126,7 +132,8 @@ HarvestableObject* BestHarvestable(E_StackableItemType kind, int amount) {
         return source.ItemType() == kind && source.IsEnable() && source.Hp() > 0;
     };
     return Cheapest(Fixtures<HarvestableObject>(), isReady, [amount](const HarvestableObject& source, float distance) {
-        return WalkingSeconds(distance) + SECONDS_A_HIT * static_cast<float>(amount) / static_cast<float>(source.YieldPerHit());
+        return WalkingSeconds(distance) +
+               SECONDS_A_HIT * static_cast<float>(amount) / static_cast<float>(source.YieldPerHit());
     });
 }
 
@@ -143,7 +150,7 @@ std::optional<Vec3> NearestEgg() {
 EnemySpawnGroup* NearestGroup(const MonsterFilter& filter) {
     return Cheapest(
         Fixtures<EnemySpawnGroup>(),
-        [&](const EnemySpawnGroup& group) { return group.EnemyData() && filter(*group.EnemyData()); },
+        [&](const EnemySpawnGroup& group) { return HasMonsters(group) && filter(*group.EnemyData()); },
         [](const EnemySpawnGroup&, float distance) { return distance; });
 }
 
@@ -152,13 +159,14 @@ EnemySpawnGroup* BestHuntingGround(const std::function<int(const EnemyData&)>& y
     constexpr float KILLS_A_VISIT = 8;
     const UnitStat& hero = Hero().OriginStat();
     const auto isWorthHunting = [&](const EnemySpawnGroup& group) {
-        return group.EnemyData() && !group.EnemyData()->IsElite && yield(*group.EnemyData()) > 0;
+        return HasMonsters(group) && !group.EnemyData()->IsElite && yield(*group.EnemyData()) > 0;
     };
     return Cheapest(Fixtures<EnemySpawnGroup>(), isWorthHunting, [&](const EnemySpawnGroup& group, float distance) {
         const EnemyData& monster = *group.EnemyData();
         const float fight = static_cast<float>(monster.MaxHp) / (static_cast<float>(hero.Attack) * hero.AtkSpd);
-        
-        return (fight + SECONDS_BETWEEN_KILLS + WalkingSeconds(distance) / KILLS_A_VISIT) / static_cast<float>(yield(monster));
+
+        return (fight + SECONDS_BETWEEN_KILLS + WalkingSeconds(distance) / KILLS_A_VISIT) /
+               static_cast<float>(yield(monster));
     });
 }
 
