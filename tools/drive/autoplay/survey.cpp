@@ -132,7 +132,7 @@ HarvestableObject* BestHarvestable(E_StackableItemType kind, int amount) {
         return source.ItemType() == kind && source.IsEnable() && source.Hp() > 0;
     };
     return Cheapest(Fixtures<HarvestableObject>(), isReady, [amount](const HarvestableObject& source, float distance) {
-        return WalkingSeconds(distance) +
+        return 2 * WalkingSeconds(distance) +
                SECONDS_A_HIT * static_cast<float>(amount) / static_cast<float>(source.YieldPerHit());
     });
 }
