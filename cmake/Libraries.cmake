@@ -4,13 +4,14 @@ find_package(fmt REQUIRED)
 find_package(Boost 1.81 REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
+pkg_check_modules(NETTLE REQUIRED nettle)
 
 # What all of our code may use.
 add_library(tavrel_common INTERFACE)
 target_include_directories(tavrel_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(tavrel_common INTERFACE GLM_FORCE_CTOR_INIT)
 target_link_libraries(tavrel_common INTERFACE
-    fmt::fmt Boost::headers nlohmann_json::nlohmann_json glm::glm Threads::Threads)
+    fmt::fmt Boost::headers nlohmann_json::nlohmann_json glm::glm Threads::Threads ${NETTLE_LINK_LIBRARIES})
 
 add_library(tavrel_precompiled OBJECT ${CMAKE_CURRENT_LIST_DIR}/empty.cpp)
 target_link_libraries(tavrel_precompiled PRIVATE tavrel_common)

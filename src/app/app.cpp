@@ -2,7 +2,7 @@
 
 #include "app/analytics/analytics.h"
 #include "app/audio/audio_manager.h"
-#include "app/slack_logger.h"
+#include "app/chat_logger.h"
 #include "app/user.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"

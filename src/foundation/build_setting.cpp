@@ -10,7 +10,7 @@ namespace Halvora::BuildTools {
 
 namespace {
 
-constexpr const char* DEFAULT_SLACK_CHANNEL = "C00TAVREL00";
+constexpr const char* DEFAULT_CHAT_CHANNEL = "C00TAVREL00";
 
 void TakeFromEnvironment(const char* variable, std::string& secret) {
     if (const char* value = std::getenv(variable)) {
@@ -30,8 +30,8 @@ const BuildSetting* BuildSetting::singleton() {
     }
     _instance = Load(Application::IsDevelopment());
     if (_instance) {
-        TakeFromEnvironment(SLACK_TOKEN_VARIABLE, _instance->_slackToken);
-        TakeFromEnvironment(ADJUST_SECRET_VARIABLE, _instance->_adjust_secret);
+        TakeFromEnvironment(CHAT_TOKEN_VARIABLE, _instance->_slackToken);
+        TakeFromEnvironment(ATTRIBUTION_SECRET_VARIABLE, _instance->_adjust_secret);
     }
     return _instance.get();
 }
@@ -52,7 +52,7 @@ std::string BuildSetting::REMOTE_STATICS_URL() {
 }
 
 std::string BuildSetting::SLACK() {
-    return Values()._slack.empty() ? DEFAULT_SLACK_CHANNEL : Values()._slack;
+    return Values()._slack.empty() ? DEFAULT_CHAT_CHANNEL : Values()._slack;
 }
 
 const std::string& BuildSetting::REWARDED_AD_ID() {

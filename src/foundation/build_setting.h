@@ -18,8 +18,8 @@ namespace Halvora::BuildTools {
 // secrets are never stored in it: they come from the environment variables named below.
 class BuildSetting {
 public:
-    static constexpr const char* SLACK_TOKEN_VARIABLE = "TAVREL_SLACK_TOKEN";
-    static constexpr const char* ADJUST_SECRET_VARIABLE = "TAVREL_ADJUST_SECRET";
+    static constexpr const char* CHAT_TOKEN_VARIABLE = "TAVREL_CHAT_TOKEN";
+    static constexpr const char* ATTRIBUTION_SECRET_VARIABLE = "TAVREL_ATTRIBUTION_SECRET";
 
     // Null while the asset is missing.
     static const BuildSetting* singleton();

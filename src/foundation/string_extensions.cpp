@@ -1,11 +1,13 @@
 #include "foundation/string_extensions.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
-#include <boost/beast/core/detail/base64.hpp>
 #include <boost/locale/encoding_utf.hpp>
-#include <boost/uuid/detail/md5.hpp>
 #include <fmt/format.h>
+#include <nettle/base64.h>
+#include <nettle/md5.h>
 
 #include "engine/core/log.h"
 #include "foundation/date_time_text.h"
@@ -13,8 +15,6 @@
 namespace Halvora::Util {
 
 namespace {
-
-namespace base64 = boost::beast::detail::base64;
 
 template <class To, class Text>
 std::basic_string<To> Recode(const Text& text) {
@@ -25,16 +25,14 @@ char ToUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::optional<std::string> DecodeBytes(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    if (text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    std::string bytes(base64::decoded_size(text.size()), '\0');
-    const auto [written, read] = base64::decode(bytes.data(), text.data(), text.size());
-    // The decoder stops quietly at the first character outside its alphabet.
-    const std::string_view rest = std::string_view(text).substr(read);
-    if (!rest.empty() && rest != "=" && rest != "==") {
+// White space is skipped; any other stray character, or missing padding, refuses the text.
+std::optional<std::vector<uint8_t>> DecodeBytes(std::string_view text) {
+    base64_decode_ctx decoder;
+    base64_decode_init(&decoder);
+    std::vector<uint8_t> bytes(BASE64_DECODE_LENGTH(text.size()));
+    size_t written = 0;
+    if (!base64_decode_update(&decoder, &written, bytes.data(), text.size(), text.data()) ||
+        !base64_decode_final(&decoder)) {
         return std::nullopt;
     }
     bytes.resize(written);
@@ -48,16 +46,12 @@ void StringExtensions::ReportMissingNode() {
 }
 
 std::string StringExtensions::Md5Sum(std::string_view strToEncrypt) {
-    boost::uuids::detail::md5 hash;
-    hash.process_bytes(strToEncrypt.data(), strToEncrypt.size());
-    boost::uuids::detail::md5::digest_type digest;
-    hash.get_digest(digest);
-
-    std::string text;
-    for (const auto piece : digest) {
-        text += fmt::format("{:0{}x}", piece, 2 * sizeof(piece));
-    }
-    return text;
+    md5_ctx hash;
+    md5_init(&hash);
+    md5_update(&hash, strToEncrypt.size(), reinterpret_cast<const uint8_t*>(strToEncrypt.data()));
+    std::array<uint8_t, MD5_DIGEST_SIZE> digest{};
+    md5_digest(&hash, digest.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 std::string StringExtensions::ConvertClassString(std::string_view inValue) {
@@ -78,24 +72,24 @@ std::string StringExtensions::Short(std::string_view o, int length) {
 }
 
 std::string StringExtensions::EncodeToBase64(std::string_view txt) {
-    std::string bytes;
+    std::vector<uint8_t> bytes;
     for (const char16_t unit : Recode<char16_t>(txt)) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
+        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(unit >> 8));
     }
-    std::string encoded(base64::encoded_size(bytes.size()), '\0');
-    base64::encode(encoded.data(), bytes.data(), bytes.size());
+    std::string encoded(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(encoded.data(), bytes.size(), bytes.data());
     return encoded;
 }
 
 std::optional<std::string> StringExtensions::DecodeFromBase64(std::string_view base64) {
-    const std::optional<std::string> bytes = DecodeBytes(std::string(base64));
+    const std::optional<std::vector<uint8_t>> bytes = DecodeBytes(base64);
     if (!bytes || bytes->size() % 2 != 0) {
         return std::nullopt;
     }
     std::u16string units;
     for (size_t i = 0; i < bytes->size(); i += 2) {
-        units += static_cast<char16_t>(static_cast<uint8_t>((*bytes)[i]) | static_cast<uint8_t>((*bytes)[i + 1]) << 8);
+        units += static_cast<char16_t>((*bytes)[i] | (*bytes)[i + 1] << 8);
     }
     return Recode<char>(units);
 }

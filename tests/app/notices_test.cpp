@@ -1,4 +1,4 @@
-#include "app/slack_logger.h"
+#include "app/chat_logger.h"
 #include "app/update_notice/update_notify_helper.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
@@ -28,7 +28,7 @@ protected:
             response.set_content(answer, "application/json");
         });
         setenv(SlackLogger::HOST_VARIABLE, _server.Start().c_str(), 1);
-        setenv(BuildTools::BuildSetting::SLACK_TOKEN_VARIABLE, "made-up", 1);
+        setenv(BuildTools::BuildSetting::CHAT_TOKEN_VARIABLE, "made-up", 1);
         Testing::TestEngine engine({.application = {.productName = "Tavrel", .development = true}});
         Testing::Spawn(R"({"components": {"App": {}}})");
         const Testing::LogCapture log;

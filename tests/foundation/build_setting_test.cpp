@@ -12,8 +12,8 @@ namespace Halvora::BuildTools {
 namespace {
 
 TEST(BuildSetting, TheShippedReleaseSettingsHoldNoSecretAndNoServer) {
-    unsetenv(BuildSetting::SLACK_TOKEN_VARIABLE);
-    unsetenv(BuildSetting::ADJUST_SECRET_VARIABLE);
+    unsetenv(BuildSetting::CHAT_TOKEN_VARIABLE);
+    unsetenv(BuildSetting::ATTRIBUTION_SECRET_VARIABLE);
     const Testing::TestEngine engine;
     ASSERT_NE(BuildSetting::singleton(), nullptr);
     EXPECT_FALSE(BuildSetting::IS_DEV());
@@ -22,7 +22,7 @@ TEST(BuildSetting, TheShippedReleaseSettingsHoldNoSecretAndNoServer) {
 }
 
 TEST(BuildSetting, ADevelopmentRunTakesItsOwnAssetAndSecretsFromTheEnvironment) {
-    setenv(BuildSetting::SLACK_TOKEN_VARIABLE, "token", 1);
+    setenv(BuildSetting::CHAT_TOKEN_VARIABLE, "token", 1);
     const Testing::TestEngine engine;
     Application::Configure(
         {.productName = "Test", .version = "1.0.0", .development = true, .dataFolder = engine.DataFolder().Path()});

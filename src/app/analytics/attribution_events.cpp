@@ -1,4 +1,4 @@
-#include "app/analytics/adjust_events.h"
+#include "app/analytics/attribution_events.h"
 
 #include "engine/core/resources.h"
 

@@ -1,4 +1,4 @@
-#include "app/slack_logger.h"
+#include "app/chat_logger.h"
 
 #include "app/app.h"
 #include "engine/platform/files.h"

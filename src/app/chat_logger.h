@@ -15,7 +15,7 @@ namespace Halvora::Core {
 // the clear, so plain HTTP is refused for any host but this machine.
 class SlackLogger {
 public:
-    static constexpr const char* HOST_VARIABLE = "TAVREL_SLACK_HOST";
+    static constexpr const char* HOST_VARIABLE = "TAVREL_CHAT_HOST";
 
     static bool IsInited() { return _isInited; }
     static void SetIsInited(bool inited) { _isInited = inited; }
