@@ -17,7 +17,7 @@ int Rounded(float value) {
     return static_cast<int>(std::clamp<long long>(std::llrint(value), INT32_MIN, INT32_MAX));
 }
 
-const BigInteger& Rounded(const BigInteger& value) {
+BigInteger Rounded(const BigInteger& value) {
     return value;
 }
 
