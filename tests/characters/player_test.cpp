@@ -5,6 +5,7 @@
 #include "common/account/ability_manager.h"
 #include "common/account/user_data_manager.h"
 #include "common/time/time_manager.h"
+#include "engine/core/resources.h"
 #include "engine/scene/scene.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/chests/chest_manager.h"
@@ -184,6 +185,32 @@ TEST_F(ThePlayer, KeepsAnEggThatNoSlotAcceptsAndDropsItToAim) {
 
     Hero().BeginSkillAiming({});
     EXPECT_FALSE(Hero().IsCarryingChest() || egg.GetGameObject().IsWithin(Hero().GetGameObject()));
+}
+
+class AStackingPlayer : public ThePlayer {
+protected:
+    void Prepare() override {
+        std::string hero = *Resources::ReadFile(*Resources::Locate("Characters/Hero", ".template.json"));
+        const std::string_view off = R"("_isStacking": false)";
+        engine.AddAsset("Characters/Hero.template.json",
+                        hero.replace(hero.find(off), off.size(), R"("_isStacking": true)"));
+    }
+};
+
+TEST_F(AStackingPlayer, CarriesPiecesOnItsBackAndBringsHomeOnlyWhatFitted) {
+    StackableItemHelper::SpitOutFromHarvestableObject(WOOD, CargoManager::MaxCargo() + 7, 1, Hero().Position(), false,
+                                                      1);
+    engine.RunSeconds(0.5);
+    const Ref<StackableItemBase> piece = Scene::FindComponent<StackableItemBase>();
+    PlaceHero(piece->GetTransform().Position());
+    engine.RunSeconds(1.5);
+    EXPECT_TRUE(piece->GetGameObject().IsWithin(Hero().GetGameObject()));
+
+    PlaceHero({0, 0, -1});
+    Hero().EnterHome(WorldManager::TF_Home());
+    engine.RunSeconds(0.8);
+    EXPECT_EQ(UserDataManager::GetStackableItemAmount(WOOD), CargoManager::MaxCargo());
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST(CargoPieces, AddUpToTheLoad) {
