@@ -129,9 +129,18 @@ bool Errands::Gather(E_StackableItemType kind, int amountWanted) {
                           ? NearestMonster(&Enemy::IsAlive)
                           : nullptr)
         Fight(*pest);
-    else if (!PickUpPieces() && WalkTo(source->GetTransform().Position(), 0.5F, 5))
-        _controls.WaitUntil([&] { return Hero().InBattle() || source->Hp() == 0; }, 4);
+    else if (!PickUpPieces())
+        Harvest(*source);
     return true;
+}
+
+void Errands::Harvest(HarvestableObject& source) {
+    const Vec3 place = source.GetTransform().Position();
+    if (!WalkTo(place, 0.5F, 5) || _controls.WaitUntil([&] { return Hero().InBattle() || source.Hp() == 0; }, 4))
+        return;
+    // A zone that was entered in battle offers its work only once it is entered afresh.
+    if (!Hero().InInteraction())
+        WalkTo(place + Normalized(Hero().Position() - place) * (ZONE_RADIUS + 1), 0.6F, 3);
 }
 
 bool Errands::Hunt(EnemySpawnGroup* group) {

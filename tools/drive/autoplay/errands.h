@@ -30,6 +30,7 @@ private:
     bool Follow(const std::vector<Engine::Vec3>& corners, float within, double deadline);
     bool TakeShortCut(Engine::Vec3 place);
     bool PickUpPieces();
+    void Harvest(Tavrel::HarvestableObject& source);
     void Fight(Tavrel::Enemy& monster);
     void Throw(Tavrel::Enemy& monster);
 
