@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 #include <numeric>
 
 namespace Drive {
@@ -21,6 +23,13 @@ double Milliseconds(Clock::duration duration) {
 double Percentile(std::vector<double> values, double fraction) {
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+long PeakMemoryMegabytes() {
+    constexpr long KILOBYTES_A_MEGABYTE = 1024;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / KILOBYTES_A_MEGABYTE;
 }
 
 // Runs the driver's frames, measured, for as long as it lives.
@@ -40,11 +49,13 @@ public:
         return {{"frames", _simMs.size()},
                 {"sim_ms_mean", std::accumulate(_simMs.begin(), _simMs.end(), 0.0) / frames},
                 {"sim_ms_p99", Percentile(_simMs, 0.99)},
+                {"sim_ms_max", std::ranges::max(_simMs)},
                 {"save_ms_max", _saveMsMax},
                 {"draw_ms_median", Percentile(_drawMs, 0.5)},
                 {"draw_calls_max", _peak.drawCalls},
                 {"triangles_max", _peak.triangles},
-                {"sim_allocations_per_frame", static_cast<double>(_allocations) / frames}};
+                {"sim_allocations_per_frame", static_cast<double>(_allocations) / frames},
+                {"memory_mb_peak", PeakMemoryMegabytes()}};
     }
 
 private:

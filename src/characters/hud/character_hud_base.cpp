@@ -46,6 +46,8 @@ bool CharacterHUDBase::IsShow() const {
 
 void CharacterHUDBase::SetVisible_LevelText(bool visible) {
     _levelText->SetObjectActive(visible);
+    if (visible)
+        SetEnabled(true);
 }
 
 bool CharacterHUDBase::IsShowBurningIcon() const {
@@ -58,6 +60,7 @@ void CharacterHUDBase::SetIsShowBurningIcon(bool show) {
 
 void CharacterHUDBase::ShowHpBar(float remainHpRate, float turnOffTime) {
     _hpBar->StartShow(remainHpRate, turnOffTime, this, &CharacterHUDBase::_HideHPBar);
+    SetEnabled(true);
     _ShowHPBar();
 }
 
@@ -80,8 +83,11 @@ void CharacterHUDBase::HideAll() {
 }
 
 void CharacterHUDBase::LateUpdate() {
-    if (!_isInit || !IsShow())
+    if (!_isInit)
         return;
+    // Every monster in the world has a HUD, and nearly all show nothing: those rest until something is shown.
+    if (!IsShow())
+        return SetEnabled(false);
     if (_owner)
         PlaceOverWorldPoint(GetTransform(), _owner->GetWorldPos_ForHUDShow());
     else

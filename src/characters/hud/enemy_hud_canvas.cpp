@@ -13,8 +13,10 @@ void EnemyHUDCanvas::SetDropList(const std::vector<std::pair<E_StackableItemType
 }
 
 void EnemyHUDCanvas::ShowDropItemList() {
-    if (_dropItemList)
-        _dropItemList->Show();
+    if (!_dropItemList)
+        return;
+    _dropItemList->Show();
+    SetEnabled(true);
 }
 
 void EnemyHUDCanvas::HideDropItemList() {
