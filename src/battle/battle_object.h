@@ -3,6 +3,7 @@
 #include "battle/battle_fwd.h"
 #include "characters/unit_attachment.h"
 #include "characters/unit_fwd.h"
+#include "common/is_given.h"
 #include "common/pools/pool_object_with_name.h"
 #include "common/time/game_timer.h"
 #include "foundation/behaviour_base.h"
@@ -18,8 +19,6 @@ class BattleObject : public Halvora::Util::BehaviourBase,
                      public Halvora::Util::IPoolObject,
                      public IUnitAttachment {
 public:
-    static bool IsGiven(Vec3 vector) { return SqrLength(vector) >= 1e-10F; }
-
     bool IsAlive() const { return _isAlive; }
     // The unit that the present use was started for. Null without one, and once that unit is destroyed.
     CharacterBase* HostUnit() const { return _hostUnit; }

@@ -5,6 +5,7 @@
 #include "characters/character_skin.h"
 #include "characters/states/character_state_machine.h"
 #include "characters/unit_attachment.h"
+#include "common/is_given.h"
 #include "common/time/time_manager.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
@@ -13,18 +14,9 @@
 #include "engine/scene/define_component.h"
 #include "statics/records/remote_config.h"
 
-#include <unordered_map>
-
 namespace Tavrel::ArcadeWorld::ForCharacter {
 
 using Halvora::Statics::RemoteConfig;
-
-namespace {
-
-// The living units, by their body colliders.
-[[clang::no_destroy]] std::unordered_map<const Collider*, Ref<CharacterBase>> identifierDict;
-
-} // namespace
 
 DEFINE_COMPONENT(CharacterBase, _skin, _basicCompos, _col_push, _rigid, _agent, _deadFx)
 
@@ -52,6 +44,7 @@ void CharacterBase::Init(E_Camp camp, const UnitStat& originStat, UnitCallback o
     InitTimers();
     RecalculateNextAttackIsCritical();
     _stateMachine->Init(*this);
+    Init_IInteractableCharacter();
     OnInit();
     _isInit = true;
 }
@@ -88,7 +81,7 @@ void CharacterBase::ResetAndAlive(Vec3 lookVector) {
         return;
     }
 
-    SetLookVector(lookVector == VEC_ZERO ? VEC_FORWARD : lookVector);
+    SetLookVector(IsGiven(lookVector) ? lookVector : VEC_FORWARD);
     GetTransform().SetLocalScale(VEC_ONE);
     _isAlive = true;
     _isMoving = false;
@@ -96,7 +89,7 @@ void CharacterBase::ResetAndAlive(Vec3 lookVector) {
     StopAirborne();
     if (_basicCompos && _basicCompos->ShadowManager())
         _basicCompos->ShadowManager()->SetVisible_Shadow(true);
-    _enemiesInAtkRange.clear();
+    RenewContacts();
     SetInBattle(false);
     ChangeState(E_UnitState::Idle);
     RefillFullHp();
@@ -181,7 +174,7 @@ void CharacterBase::Validate() const {
         ReportProblem("needs a skin, its basic components, a body collider and an agent");
 }
 
-// A fallen unit goes on listening until it leaves the field, so that a slow motion does not outlast itself in its fall.
+// A fallen unit goes on listening until it leaves the field, or its fall would stay slow after a slow motion.
 void CharacterBase::FollowTimeScale() {
     IgnoreTimeScale();
     TimeManager::AddOnTimeScaleChangedEvent(this, &CharacterBase::OnChangedTimeScale);
@@ -193,17 +186,17 @@ void CharacterBase::IgnoreTimeScale() {
 }
 
 CharacterBase* CharacterBase::Identify(const Collider* identifier) {
-    const auto found = identifierDict.find(identifier);
-    return found == identifierDict.end() ? nullptr : found->second.Get();
+    const auto found = _identifierDict.find(identifier);
+    return found == _identifierDict.end() ? nullptr : found->second.Get();
 }
 
 void CharacterBase::RegistIdentifier() {
     if (_col_push)
-        identifierDict[GetCollider()] = this;
+        _identifierDict[GetCollider()] = this;
 }
 
 void CharacterBase::UnRegistIdentifier() {
-    identifierDict.erase(GetCollider());
+    _identifierDict.erase(GetCollider());
 }
 
 void CharacterBase::SetCamp(E_Camp camp) {

@@ -4,10 +4,12 @@
 #include "characters/battle_target.h"
 #include "characters/hud/hud_owner.h"
 #include "characters/interaction_reservations.h"
+#include "characters/states/unit_state.h"
 #include "characters/unit_stat.h"
 #include "common/time/game_timer.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -198,6 +200,9 @@ public:
     bool InBattle() const { return _inBattle; }
     // Ignored during a retreat. Otherwise the hooks and events run even when the value stays the same.
     void SetInBattle(bool inBattle);
+    // By whether the range list has anyone on it. The fallen enter no battle.
+    void EnterBattleIfOpposed();
+    void LeaveBattleIfUnopposed();
     bool InRetreat() const { return _inRetreat; }
     void SetInRetreat(bool inRetreat) { _inRetreat = inRetreat; }
     bool NotAttack() const { return _notAttack; }
@@ -281,7 +286,13 @@ private:
     Routine Co_Airborne(float time, float jumpHeight, Vec3 destination);
 
     void ForgetFallenOpponents();
+    void RenewContacts();
+
+    void Init_IInteractableCharacter();
     void StartReservedInteraction();
+
+    // The living units, by their body colliders.
+    [[clang::no_destroy]] static inline std::map<const Collider*, Ref<CharacterBase>> _identifierDict;
 
     Ref<GameObject> _FX_Burn;
     Ref<GameObject> _deadFx;
@@ -316,6 +327,7 @@ private:
     bool _isCrit_NextAttack = false;
 
     InteractionReservations _harvastableObjectsInRange;
+    std::map<E_InteractionType, E_UnitState> _interactionStateSet;
 };
 
 } // namespace Tavrel::ArcadeWorld::ForCharacter

@@ -2,9 +2,11 @@
 
 #include "battle/battle_manager.h"
 #include "battle/bullets/bullet.h"
+#include "characters/character_basic_compos.h"
 #include "characters/player/player.h"
 #include "common/extensions/chance.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "foundation/collection_extensions.h"
 
 namespace Tavrel::ArcadeWorld::ForCharacter {
@@ -42,6 +44,33 @@ void CharacterBase::ForgetFallenOpponents() {
         if (!opposite || !opposite->IsAlive())
             Remove_EnemyInAtkRangeCount(opposite);
     }
+    // A fallen monster comes back from its pool as another one, which may be anywhere in the world.
+    if (_battleTarget && !_battleTarget->IsAlive())
+        _battleTarget = nullptr;
+}
+
+// Death wiped the unit from every range list. Whoever stayed near while it lay there has to be met afresh.
+void CharacterBase::RenewContacts() {
+    _enemiesInAtkRange.clear();
+    if (!IsObjectActive())
+        return;
+    const AtkRangeNotifier* notifier = _basicCompos ? _basicCompos->AtkRangeNotifier() : nullptr;
+    for (Collider* collider : {GetCollider(), notifier ? notifier->GetComponent<Collider>() : nullptr}) {
+        if (collider) {
+            collider->SetEnabled(false);
+            collider->SetEnabled(true);
+        }
+    }
+}
+
+void CharacterBase::EnterBattleIfOpposed() {
+    if (_isAlive && HasEnemiesInAtkRange() && !_inBattle)
+        SetInBattle(true);
+}
+
+void CharacterBase::LeaveBattleIfUnopposed() {
+    if (!HasEnemiesInAtkRange() && _inBattle)
+        SetInBattle(false);
 }
 
 void CharacterBase::SetInBattle(bool inBattle) {

@@ -3,6 +3,7 @@
 #include "battle/battle_manager.h"
 #include "battle/effects/effect.h"
 #include "common/extensions/transforms.h"
+#include "common/saturating.h"
 #include "engine/scene/templates.h"
 
 namespace Tavrel::ArcadeWorld::ForCharacter {
@@ -25,7 +26,7 @@ void CharacterBase::Damaged(int amount, CharacterBase* attackerUnit, bool isCrit
         return;
 
     const int dealt = Invincible ? 0 : DamageCalcFunc(amount, isCrit);
-    SetHp(_hp - dealt);
+    SetHp(Saturate(std::int64_t{_hp} - dealt));
     OnDamagedEvent.Raise(dealt);
     OnChangedHp.Raise(_hp, MaxHp());
     _OnDamaged(dealt, attackerUnit, isCrit, isSubWeaponAttack);
@@ -36,7 +37,7 @@ void CharacterBase::Damaged(int amount, CharacterBase* attackerUnit, bool isCrit
 int CharacterBase::DamageCalcFunc(int amount, bool isCrit) const {
     if (!isCrit)
         return amount;
-    return amount == 0 ? 1 : amount * 2;
+    return amount == 0 ? 1 : SaturatingAdd(amount, amount);
 }
 
 void CharacterBase::Heal(int amount) {

@@ -2,6 +2,13 @@
 
 namespace Tavrel::ArcadeWorld::ForCharacter {
 
+void CharacterBase::Init_IInteractableCharacter() {
+    _interactionStateSet = {{E_InteractionType::HandCrafting, E_UnitState::HandCrafting},
+                            {E_InteractionType::Negotiating, E_UnitState::Negotiating},
+                            {E_InteractionType::AxeChopping, E_UnitState::AxeChopping},
+                            {E_InteractionType::PickPicking, E_UnitState::PickPicking}};
+}
+
 void CharacterBase::EnterInteractionPlace(E_InteractionType interactionType, Transform* interactionHostTF,
                                           bool isSetLookingTarget) {
     if (!_inBattle)
@@ -20,8 +27,8 @@ void CharacterBase::StartReservedInteraction() {
         return;
 
     const InteractionReserveData reservation = _harvastableObjectsInRange.Oldest();
-    if (const auto state = reservation.State())
-        ChangeState(*state);
+    if (const auto state = _interactionStateSet.find(reservation.Type); state != _interactionStateSet.end())
+        ChangeState(state->second);
     if (reservation.IsSetLookingTarget)
         _lookingTarget = reservation.HostTF;
 }

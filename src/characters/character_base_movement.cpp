@@ -1,5 +1,6 @@
 #include "characters/character_base.h"
 
+#include "common/is_given.h"
 #include "common/so_config_data.h"
 #include "common/time/time_manager.h"
 #include "engine/navigation/nav_agent.h"
@@ -16,11 +17,10 @@ constexpr float AGENT_ACCELERATION = 1000;
 // The origin stands for "no goal", like every zero vector that is passed about.
 std::optional<Vec3> WalkablePointNear(Vec3 point) {
     constexpr float SEARCH_RADIUS = 2;
-    constexpr float ZERO_SQUARED = 1e-10F;
     std::optional<Vec3> found = Navigation::SamplePosition(point + VEC_UP, SEARCH_RADIUS);
     if (!found)
         found = Navigation::FindClosestEdge(point + VEC_UP);
-    return found && SqrLength(*found) >= ZERO_SQUARED ? found : std::nullopt;
+    return found && IsGiven(*found) ? found : std::nullopt;
 }
 
 Vec3 Flat(Vec3 vector) {

@@ -54,24 +54,18 @@ void CharacterSkin::ForEachRenderer(Visit visit) const {
 void CharacterSkin::CollectAllOriginColorProperties() {
     const auto collect = [this](const std::vector<Ref<MeshRenderer>>& renderers, std::string_view listName) {
         for (MeshRenderer* renderer : renderers) {
-            if (renderer)
-                _originColors.emplace_back(renderer, renderer->GetMaterial());
-            else
+            if (!renderer) {
                 Log::Error("CharacterSkin에 {} 에 null 이 있습니다!! : {}", listName, GetGameObject().Name());
+                continue;
+            }
+            _emission_OriginColor_Dict[renderer] = renderer->emission;
+            _base_OriginColor_Dict[renderer] = renderer->color;
         }
     };
-    _originColors.clear();
     collect(_allRenderers, "_allRenderers");
     collect(_additionalRenderers, "_additionalRenderers");
     if (_bodyRenderer)
         _originMaterials_Body = _bodyRenderer->GetMaterial();
-}
-
-Material CharacterSkin::OriginOf(const MeshRenderer& renderer) const {
-    for (const auto& [recorded, material] : _originColors)
-        if (recorded == &renderer)
-            return material;
-    return {};
 }
 
 void CharacterSkin::ResetAll() {
@@ -89,7 +83,9 @@ void CharacterSkin::SetEmissionColorToAllRenderers(Color color) {
 }
 
 void CharacterSkin::ReSetEmissionColorDefault() {
-    ForEachRenderer([this](MeshRenderer& renderer) { renderer.emission = OriginOf(renderer).emission; });
+    ForEachRenderer([this](MeshRenderer& renderer) {
+        renderer.emission = _emission_OriginColor_Dict.ValueOr(&renderer, COLOR_BLACK);
+    });
 }
 
 void CharacterSkin::SetBaseColorToAllRenderers(Color color) {
@@ -97,7 +93,8 @@ void CharacterSkin::SetBaseColorToAllRenderers(Color color) {
 }
 
 void CharacterSkin::ReSetBaseColorDefault() {
-    ForEachRenderer([this](MeshRenderer& renderer) { renderer.color = OriginOf(renderer).color; });
+    ForEachRenderer(
+        [this](MeshRenderer& renderer) { renderer.color = _base_OriginColor_Dict.ValueOr(&renderer, COLOR_WHITE); });
 }
 
 void CharacterSkin::ResetOutlineColor() {

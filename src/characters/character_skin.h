@@ -4,6 +4,7 @@
 #include "common/time/game_timer.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/behaviour_base.h"
+#include "foundation/ordered_map.h"
 
 #include <vector>
 
@@ -73,7 +74,6 @@ private:
     Transform* OrHip(Transform* anchor) const { return anchor ? anchor : _tf_HipTransform.Get(); }
     template <class Visit>
     void ForEachRenderer(Visit visit) const;
-    Material OriginOf(const MeshRenderer& renderer) const;
 
     Ref<Animator> _anim;
     Ref<UnitAnimEventCatcher> _animEventCatcher;
@@ -90,7 +90,8 @@ private:
     Ref<Transform> _tf_Carry;
     std::vector<Ref<Rigidbody>> _ragdollRigidbodys;
 
-    std::vector<std::pair<Ref<MeshRenderer>, Material>> _originColors;
+    Halvora::Util::OrderedMap<Ref<MeshRenderer>, Color> _emission_OriginColor_Dict;
+    Halvora::Util::OrderedMap<Ref<MeshRenderer>, Color> _base_OriginColor_Dict;
     Material _originMaterials_Body;
     Common::GameTimer _hitFxDurationTimer;
     bool _enableRagdoll = false;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "characters/states/unit_state.h"
 #include "world/places/interactable_character.h"
 
-#include <optional>
 #include <vector>
 
 namespace Tavrel::ArcadeWorld::ForCharacter {
@@ -13,9 +11,6 @@ struct InteractionReserveData {
     E_InteractionType Type = E_InteractionType::None;
     Ref<Transform> HostTF;
     bool IsSetLookingTarget = false;
-
-    // The state that performs it, if any.
-    std::optional<E_UnitState> State() const;
 };
 
 // The actions that are open to a unit where it stands, oldest first.

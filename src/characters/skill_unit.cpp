@@ -66,16 +66,6 @@ void SkillUnit::ForgetAttack() {
     _activeSkill = nullptr;
 }
 
-void SkillUnit::EnterBattleIfOpposed() {
-    if (HasEnemiesInAtkRange() && !InBattle())
-        SetInBattle(true);
-}
-
-void SkillUnit::LeaveBattleIfUnopposed() {
-    if (!HasEnemiesInAtkRange() && InBattle())
-        SetInBattle(false);
-}
-
 void SkillUnit::BorrowHud(E_CharacterHUDType type) {
     ReturnHud();
     _hud = CharacterHUDManager::Instance()->Alloc_CharacterHUD(type);

@@ -48,8 +48,6 @@ protected:
     }
 
     void ForgetAttack();
-    void EnterBattleIfOpposed();
-    void LeaveBattleIfUnopposed();
 
     // Gives back the one that it holds first.
     void BorrowHud(E_CharacterHUDType type);

@@ -86,9 +86,9 @@ void WorldManager::SetPoolLayers(Transform* tf_Layer_Effect, Transform* tf_Layer
 }
 
 const SO_ConfigData& WorldManager::SO_Config() {
-    [[clang::no_destroy]] static const Asset<const SO_ConfigData> loaded = SO_ConfigData::Load();
+    [[clang::no_destroy]] static const Asset<const SO_ConfigData> _so_Config = SO_ConfigData::Load();
     [[clang::no_destroy]] static const SO_ConfigData defaults;
-    return loaded ? *loaded : defaults;
+    return _so_Config ? *_so_Config : defaults;
 }
 
 void WorldManager::SetPlayer(Tavrel::Player* player) {

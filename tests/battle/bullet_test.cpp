@@ -48,6 +48,20 @@ TEST_F(Bullets, OnlyAPiercingShotHitsMoreThanOneAndEachJustOnce) {
     EXPECT_EQ(DamageTo(back), 10);
 }
 
+TEST_F(Bullets, AHomingShotTurnsToItsTargetAndAHealingOneMendsIt) {
+    auto& dummy = SpawnDummy(FromHero(3, 0));
+    dummy.Damaged(50, nullptr, false, false);
+    const auto row = CopyOfRow("SilverArrow");
+    row->AimingTargetType_Enum = E_AimingTargetType::Oppo_Nearest;
+    row->IsHoming = true;
+    row->IsHealBullet = true;
+    row->DamageMult = 1.5F;
+
+    FireNorth(row, 7);
+    engine.RunSeconds(1);
+    EXPECT_EQ(DamageTo(dummy), 40);
+}
+
 TEST_F(Bullets, AShotOutlivesItsHost) {
     Hero().Invincible = false;
     auto& archer = SpawnDummy(FromHero(0, 4));

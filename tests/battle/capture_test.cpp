@@ -73,6 +73,23 @@ TEST_F(CaptureTest, EachFailureCostsAnAttemptAndTheLastOneTheMonster) {
     }
 }
 
+class CaptureWithABrokenBall : public CaptureTest {
+    void Prepare() override {
+        engine.AddAsset(std::string(CaptureMonsterManager::C_FIELDVIEW_PATH) + ".template.json",
+                        R"({"components": {"CaptureMonsterFieldView": {}}})");
+    }
+};
+
+TEST_F(CaptureWithABrokenBall, IsReportedAndCostsNoAttempt) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    KnockOut(lamb);
+    log.errors.clear();
+    CaptureMonsterManager::BeginCaptured(&lamb, lamb.Position());
+    engine.RunSeconds(3);
+    EXPECT_EQ(log.errors.size(), 1U);
+    EXPECT_TRUE(lamb.IsCaptureAble());
+}
+
 TEST_F(CaptureTest, RollsSucceedAsOftenAsThePowersSay) {
     struct Case {
         int threshold, power, fewest, most;

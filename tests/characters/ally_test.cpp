@@ -1,5 +1,7 @@
+#include "battle/battle_manager.h"
 #include "characters/allies/ally.h"
 #include "characters/allies/field_ally_manager.h"
+#include "characters/character_basic_compos.h"
 #include "progression/allies/ally_manager.h"
 #include "support/monster_field.h"
 
@@ -74,6 +76,32 @@ TEST_F(AllyTest, AFallenAllyStaysAwayUntilItIsRevived) {
     EXPECT_TRUE(ally.IsObjectActive());
     EXPECT_EQ(ally.Hp(), ally.MaxHp());
     EXPECT_LT(glm::distance(ally.Position(), ally.AnchorPos()), 0.5F);
+}
+
+TEST_F(AllyTest, RevivedWhereItFellAnAllyFightsOn) {
+    Visit("CH_Spawn_Lamb_1").Invincible = true;
+    Ally& ally = Equip(LAMB);
+    ally.BasicCompos()->SetAtkRange(10); // nobody crosses its rim meanwhile
+    ASSERT_TRUE(engine.RunUntil([&] { return ally.InBattle(); }));
+    KnockOut(ally);
+    engine.RunFrames(2);
+    FieldAllyManager::Instance()->ResponAllies();
+    engine.RunFrames(3);
+    EXPECT_TRUE(ally.InBattle());
+}
+
+TEST_F(AllyTest, TheHerosLastVictimIsNoTargetWhenItIsRebornElsewhere) {
+    Enemy& victim = Visit("CH_Spawn_Lamb_1", {0, 0, -6});
+    Hero().SetBattleTarget(&victim);
+    KnockOut(victim);
+    engine.RunFrames(1);
+    victim.DeadDisappear();
+    ASSERT_EQ(BattleManager::CreateEnemy("CH_Lamb"), &victim);
+    victim.ForceMove(Group("CH_Spawn_Deer").GetTransform().Position());
+
+    Ally& ally = Equip(LAMB);
+    ally.RefreshBattleTarget();
+    EXPECT_NE(ally.BattleTarget(), &victim);
 }
 
 TEST_F(AllyTest, UnequippingInMidFightLeavesNothingBehind) {

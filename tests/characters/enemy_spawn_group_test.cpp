@@ -2,6 +2,9 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"
+#include "guidance/quests/quest_manager.h"
+#include "statics/data_base.h"
+#include "statics/records/quest_data.h"
 #include "statics/statics_helper.h"
 #include "support/monster_field.h"
 
@@ -52,6 +55,43 @@ TEST_F(SpawnGroupTest, AnAbsenceIsMadeUpForWithSpawnsStampedWhenTheyWereDue) {
     const EnemySpawnGroup& group = StartCopyOfLambs(LAMBS);
     EXPECT_EQ(group.Members().size(), 3U);
     EXPECT_EQ(group.LastRespawnedTimeTick(), WallClock::AddSeconds(left, 2 * group.RespawnCoolTime()));
+}
+
+TEST_F(SpawnGroupTest, ASpawnThatFallsDueDuringTheCheckIsNotLost) {
+    EnemySpawnGroup& group = Group(LAMBS);
+    const int full = group.EnemyCount();
+    KnockOut(*group.Members().front());
+    const std::int64_t due = WallClock::AddSeconds(group.LastRespawnedTimeTick(), group.RespawnCoolTime());
+    WallClock::SetSource([now = due - 3]() mutable { return now += 2; });
+    group.TryCreateEnemy();
+    engine.RunFrames(2);
+    EXPECT_EQ(group.EnemyCount(), full);
+}
+
+TEST_F(SpawnGroupTest, AMainQuestForItsMonsterBringsOneBackEarly) {
+    const auto quests = Halvora::Statics::DataBase::GetValues<Halvora::Statics::QuestData>();
+    const auto hunt = std::ranges::find_if(quests, [](const auto* quest) {
+        return quest->Quest_Type_Enum == E_QuestType::Main &&
+               quest->Condition_Type_Enum == E_GlobalEventType::Kill_SpecificEnemy;
+    });
+    ASSERT_NE(hunt, quests.end());
+    EnemySpawnGroup& group = *WorldManager::FindEnemySpawnGroup((*hunt)->Condition_Param);
+    const int full = group.EnemyCount();
+    KnockOut(*group.Members().front());
+    QuestManager::ReceiveQuest((*hunt)->id);
+    EXPECT_EQ(group.EnemyCount(), full);
+}
+
+TEST_F(SpawnGroupTest, ASwitchedOffGroupCatchesUpOnlyWhenTheGameIsPaused) {
+    EnemySpawnGroup& group = Group(LAMBS);
+    const int full = group.EnemyCount();
+    group.SetIsEnabled(false);
+    KnockOut(*group.Members().front());
+    engine.RunSeconds(group.RespawnCoolTime() + 1);
+    group.OnApplicationPause(false);
+    EXPECT_EQ(group.EnemyCount(), full - 1);
+    group.OnApplicationPause(true);
+    EXPECT_EQ(group.EnemyCount(), full);
 }
 
 TEST_F(SpawnGroupTest, AStoredCountIsBounded) {

@@ -93,6 +93,16 @@ TEST_F(EnemyTest, AKnockOutIsCountedAndItsCountdownRestsWhileTheMonsterSleeps) {
     EXPECT_TRUE(engine.RunUntil([&] { return !lamb.IsObjectActive(); }));
 }
 
+TEST_F(EnemyTest, AMonsterThatSleptInMidBlowFightsOn) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    Hit(lamb, 1);
+    ASSERT_TRUE(RunUntilState(lamb, E_UnitState::Attack));
+    lamb.SetIsUnitDisables(true); // as when the camera is sent to show a quest's goal
+    engine.RunFrames(3);
+    EXPECT_TRUE(RunUntilState(lamb, E_UnitState::AttackReady, 3));
+    EXPECT_TRUE(lamb.HasEnemiesInAtkRange());
+}
+
 TEST_F(EnemyTest, ARevivedMonsterKeepsNothingOfItsLastLife) {
     Enemy& first = Visit("CH_Spawn_Lamb_1");
     Enemy& second = *Group("CH_Spawn_Lamb_1").Members().back();

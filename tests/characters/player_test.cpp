@@ -1,5 +1,6 @@
 #include "battle/battle_manager.h"
 #include "battle/cargo/cargo_manager.h"
+#include "characters/character_basic_compos.h"
 #include "characters/enemies/enemy.h"
 #include "characters/player/cargo_pieces.h"
 #include "common/account/ability_manager.h"
@@ -155,6 +156,28 @@ TEST_F(ThePlayer, TakesWhatFitsOfAPieceAndSpillsTheRest) {
     engine.RunSeconds(1.5);
     EXPECT_EQ(CargoManager::CurCargo(), CargoManager::MaxCargo());
     EXPECT_EQ(WoodOnTheGround(), 7);
+}
+
+TEST_F(ThePlayer, UnloadsItsWholeCargoIntoAChestPieceByPiece) {
+    const int owned = UserDataManager::GetStackableItemAmount(WOOD);
+    CargoManager::AddStackableItem(WOOD, 13);
+    Hero().ClearCargo_ToHomePlaceChest(Hero().Position() + VEC_FORWARD * 3.0F);
+    EXPECT_EQ(CargoManager::CurCargo(), 0);
+    engine.RunSeconds(2);
+    EXPECT_EQ(UserDataManager::GetStackableItemAmount(WOOD), owned + 13);
+    EXPECT_EQ(CargoManager::CurCargo(), 0);
+}
+
+TEST_F(ThePlayer, ItsRangeRingFadesInForABattleAndOutAfterIt) {
+    const AtkRangeViewer& ring = *Hero().BasicCompos()->AtkRangeViewer();
+    EXPECT_FALSE(ring.Visible());
+    Hero().SetInBattle(true);
+    engine.RunSeconds(0.3);
+    Hero().SetInBattle(false);
+    engine.RunSeconds(0.2);
+    EXPECT_TRUE(ring.Visible());
+    engine.RunSeconds(0.2);
+    EXPECT_FALSE(ring.Visible()) << "it fades from where it had got to";
 }
 
 TEST_F(ThePlayer, MoreHealthIsAddedToWhatItHas) {

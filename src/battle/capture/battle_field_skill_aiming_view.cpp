@@ -13,6 +13,8 @@ void BattleFieldSkillAimingView::Validate() const {
 }
 
 void BattleFieldSkillAimingView::Start() {
+    if (!_skillPreviewUI_Straight || !_blackGroundUI)
+        return Validate();
     SetShown(false);
     SkillAimingJoypad::AddListener(this);
 }

@@ -17,8 +17,12 @@ const int CaptureMonsterFieldView::ANIM_HASH_Catching_gauge = Animator::Hash("Ca
 const int CaptureMonsterFieldView::ANIM_HASH_Fail = Animator::Hash("Fail");
 const int CaptureMonsterFieldView::ANIM_HASH_Success = Animator::Hash("Success");
 
+bool CaptureMonsterFieldView::IsComplete() const {
+    return _TF_BallCenter && _TF_Ball && _TF_AbsorbBall && _AMT_Ball;
+}
+
 void CaptureMonsterFieldView::Validate() const {
-    if (!_TF_BallCenter || !_TF_Ball || !_TF_AbsorbBall || !_AMT_Ball)
+    if (!IsComplete())
         ReportProblem("needs the ball with its centre and its animator, and the small ball");
 }
 

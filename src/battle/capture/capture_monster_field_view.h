@@ -43,6 +43,8 @@ public:
 
     // For the ball's clips.
     void PlaySound(std::string_view soundName);
+    // Has every part that it needs. Its maker makes no copy of a template that does not.
+    bool IsComplete() const;
     void Validate() const override;
 
 private:

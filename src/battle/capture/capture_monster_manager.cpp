@@ -5,23 +5,16 @@
 #include "battle/capture/capture_monster_ui_view.h"
 #include "characters/enemies/enemy.h"
 #include "characters/player/player.h"
+#include "common/account/ability_effect.h"
 #include "common/account/ability_manager.h"
+#include "common/load_complete.h"
 #include "engine/core/log.h"
-#include "engine/scene/templates.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/hud/main_ui.h"
-#include "statics/records/ability_level_up_cost_info.h"
-#include "statics/statics_helper.h"
 #include "world/world_manager.h"
 
 namespace Tavrel::ArcadeWorld::CaptureMonster {
 namespace {
-
-int EffectOf(E_AbilityType type) {
-    const auto* row =
-        Halvora::Statics::StaticsHelper::GetAbilityLevelUpCostData(type, AbilityManager::GetAbilityLevel(type));
-    return row ? row->EffectAmount : 0;
-}
 
 std::function<void()> Telling(Ref<Enemy> enemy, void (Enemy::*outcome)()) {
     return [enemy, outcome] {
@@ -31,7 +24,7 @@ std::function<void()> Telling(Ref<Enemy> enemy, void (Enemy::*outcome)()) {
 }
 
 void ShowGauge(CaptureMonsterFieldView& ball) {
-    const auto* origin = Templates::Load<CaptureMonsterUIView>(CaptureMonsterManager::C_UIVIEW_PATH);
+    const auto* origin = LoadComplete<CaptureMonsterUIView>(CaptureMonsterManager::C_UIVIEW_PATH);
     const auto* mainUI = WorldManager::MainUI();
     if (!origin || !mainUI)
         return;
@@ -43,19 +36,19 @@ void ShowGauge(CaptureMonsterFieldView& ball) {
 } // namespace
 
 int CaptureMonsterManager::MaxBallCount() {
-    return EffectOf(E_AbilityType::MonsterBallCount);
+    return AbilityEffect(E_AbilityType::MonsterBallCount);
 }
 
 void CaptureMonsterManager::BeginCaptured(Enemy* targetEnemy, Vec3 beginWorldPostion) {
     if (!targetEnemy || !targetEnemy->Data() || !targetEnemy->IsCaptureAble())
         return;
-    const auto* origin = Templates::Load<CaptureMonsterFieldView>(C_FIELDVIEW_PATH);
+    const auto* origin = LoadComplete<CaptureMonsterFieldView>(C_FIELDVIEW_PATH);
     if (!origin)
         return;
 
     CaptureMonsterFieldView& ball = Instantiate(*origin, WorldManager::TF_Layer_Effect());
     ball.GetTransform().SetPosition(beginWorldPostion);
-    const int power = EffectOf(E_AbilityType::MonsterBallPower);
+    const int power = AbilityEffect(E_AbilityType::MonsterBallPower);
     const Player* hero = BattleManager::Player();
     ball.StartCapture(targetEnemy->Data()->CaptureHuddlePower, power, power, hero ? hero->TF_Center() : nullptr,
                       Telling(targetEnemy, &Enemy::CaptureSuccessed), Telling(targetEnemy, &Enemy::CaptureReleased));

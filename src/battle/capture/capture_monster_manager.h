@@ -18,7 +18,7 @@ public:
 
     static inline Event<int, int> OnChangedBallCount; // the count, and its maximum
 
-    static int CurrBallCount() { return Stored(&SaveData_MonsterBall::BallCount); }
+    static int CurrBallCount() { return std::max(Stored(&SaveData_MonsterBall::BallCount), 0); }
     static int MaxBallCount();
 
     // Does nothing unless the monster can be caught. It spends no ball: the throw did.

@@ -16,8 +16,12 @@ namespace Tavrel::ArcadeWorld::CaptureMonster {
 DEFINE_COMPONENT(CaptureMonsterUIView_Base, IMG_Guage, IMG_UpArrow, TMP_CaptureRateTitle)
 DEFINE_COMPONENT(CaptureMonsterUIView, _anim, _rateGradient, _progressView)
 
+bool CaptureMonsterUIView::IsComplete() const {
+    return _anim && _progressView && IMG_Guage && IMG_UpArrow;
+}
+
 void CaptureMonsterUIView::Validate() const {
-    if (!_anim || !_progressView || !IMG_Guage || !IMG_UpArrow)
+    if (!IsComplete())
         ReportProblem("needs an animator, a progress view, the gauge's image and the arrow");
 }
 

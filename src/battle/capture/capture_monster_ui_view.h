@@ -34,6 +34,8 @@ public:
     void OnFail() { Conclude("Fail"); }
 
     void LateUpdate() override;
+    // Has every part that it needs. Its maker makes no copy of a template that does not.
+    bool IsComplete() const;
     void Validate() const override;
 
 private:

@@ -61,4 +61,9 @@ void StoneImgItem::Disable() {
     IMG_Stone->SetSprite(_disableImg);
 }
 
+void StoneImgItem::Validate() const {
+    if (!IMG_Stone || !_stoneImg || !_disableImg)
+        ReportProblem("needs IMG_Stone and both of its sprites");
+}
+
 } // namespace Tavrel::ArcadeWorld::Battle::UI

@@ -79,6 +79,8 @@ public:
     void Enable();
     void Disable();
 
+    void Validate() const override;
+
 private:
     Asset<Sprite> _stoneImg;
     Asset<Sprite> _disableImg;

@@ -1,5 +1,6 @@
 #include "battle/sub_weapons/weapon_slot_manager.h"
 
+#include "battle/ring_angle.h"
 #include "battle/sub_weapons/weapon.h"
 #include "characters/player/player.h"
 #include "engine/scene/define_component.h"
@@ -10,9 +11,6 @@
 namespace Tavrel::ArcadeWorld::Battle {
 
 namespace {
-
-constexpr float FULL_CIRCLE = 360;
-constexpr float BEHIND = 180;
 
 Weapon* CreateModel(int weaponId) {
     const auto* row = Halvora::Statics::StaticsHelper::GetWeaponData(weaponId);
@@ -72,15 +70,12 @@ void WeaponSlotManager::UpdateWeaponsAnchorPos() {
         return;
     const Vec3 forward = _hostPlayer->GetTransform().Forward();
     const Vec3 center = _hostPlayer->Position() + forward * _orderProp_OffsetZ;
-    const auto count = static_cast<float>(_equipModelList.size());
-    const float step = _orderProp_Spread * FULL_CIRCLE / count;
-
-    float angle = BEHIND - (count - 1) / 2 * step;
+    std::size_t index = 0;
     for (const auto& [slot, model] : _equipModelList) {
-        const Vec3 place = center + AngleAxis(angle, VEC_UP) * forward * _orderProp_Radius;
-        angle += step;
+        const float angle = RingAngle(index++, _equipModelList.size(), _orderProp_Spread);
         if (!model)
             continue;
+        const Vec3 place = center + AngleAxis(angle, VEC_UP) * forward * _orderProp_Radius;
         model->SetAnchorPos({place.x, Weapon::WEAPON_HEIGHT, place.z});
         model->SetAnchorQuaternion(LookRotation(forward));
     }

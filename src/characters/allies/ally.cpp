@@ -78,7 +78,18 @@ void Ally::RefreshBattleTarget() {
 
 void Ally::_OnTerminateState() {
     ForgetAttack();
-    EnterBattleIfOpposed();
+    if (!NotAttack())
+        EnterBattleIfOpposed();
+}
+
+void Ally::OnAdd_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) {
+    if (!NotAttack())
+        EnterBattleIfOpposed();
+}
+
+void Ally::OnRemove_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) {
+    if (!NotAttack())
+        LeaveBattleIfUnopposed();
 }
 
 void Ally::_OnDamaged(int amount, CharacterBase* /*attackerUnit*/, bool isCrit, bool isSubWeaponAttack) {

@@ -36,8 +36,8 @@ private:
     void OnDeadDisappear() override;
     void _OnTerminateState() override;
     void _OnDamaged(int amount, CharacterBase* attackerUnit, bool isCrit, bool isSubWeaponAttack) override;
-    void OnAdd_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) override { EnterBattleIfOpposed(); }
-    void OnRemove_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) override { LeaveBattleIfUnopposed(); }
+    void OnAdd_EnemyInAtkRangeCount(CharacterBase* opposite) override;
+    void OnRemove_EnemyInAtkRangeCount(CharacterBase* opposite) override;
 
     bool IsLeftBehind() const;
 

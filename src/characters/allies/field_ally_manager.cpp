@@ -1,5 +1,6 @@
 #include "characters/allies/field_ally_manager.h"
 
+#include "battle/ring_angle.h"
 #include "characters/allies/ally.h"
 #include "engine/core/log.h"
 #include "engine/navigation/navigation.h"
@@ -89,16 +90,14 @@ void FieldAllyManager::UpdateWeaponsAnchorPos() {
         return;
     const Transform& root = _owner->GetRootTransform();
     const Vec3 centre = root.Position() + root.Forward() * _orderProp_OffsetZ;
-    const auto count = static_cast<float>(_equipAllyDict.size());
-    const float step = _orderProp_Spread * 360 / count;
-    float angle = 180 - (count - 1) * 0.5F * step;
+    std::size_t index = 0;
     for (const auto& [slotIndex, ally] : _equipAllyDict) {
-        if (ally) {
-            const Vec3 place = centre + AngleAxis(angle, VEC_UP) * VEC_FORWARD * _orderProp_Radius;
-            ally->SetAnchorPos(WithinWalk(root.Position(), place));
-            ally->SetAnchorQuaternion(LookRotation(root.Forward()));
-        }
-        angle += step;
+        const float angle = RingAngle(index++, _equipAllyDict.size(), _orderProp_Spread);
+        if (!ally)
+            continue;
+        const Vec3 place = centre + AngleAxis(angle, VEC_UP) * VEC_FORWARD * _orderProp_Radius;
+        ally->SetAnchorPos(WithinWalk(root.Position(), place));
+        ally->SetAnchorQuaternion(LookRotation(root.Forward()));
     }
 }
 

@@ -130,6 +130,7 @@ private:
     const Halvora::Statics::EnemyData* _data = nullptr;
     std::vector<std::pair<E_StackableItemType, int>> _dropItemList;
     bool _isFieldEnemy = false;
+    [[maybe_unused]] bool _isCaptureAble = false; // IsCaptureAble goes by the state
     bool _isUnitDisabled = false;
     bool _isStunAfterDead = true;
     E_UnitState _enteredState = E_UnitState::None;

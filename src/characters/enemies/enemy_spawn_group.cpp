@@ -151,10 +151,11 @@ void EnemySpawnGroup::TryCreateEnemy() {
         if (!SpawnNextDue())
             return;
 
+    // The clock may have passed the due time since it was read, and a negative countdown would never ring.
     if (IsFull())
         _respawnTimer.Stop();
     else
-        _respawnTimer.StartTimer(SecondsUntilDue());
+        _respawnTimer.StartTimer(std::max(SecondsUntilDue(), 0.0F));
     TraceCheck(MemberCount() > before);
 }
 

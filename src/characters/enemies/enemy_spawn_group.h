@@ -111,6 +111,7 @@ private:
     std::vector<Ref<Enemy>> _enemyList;
     GameTimer _respawnTimer;
     int _summonIndex = 0;
+    [[maybe_unused]] int _curCaptureableEnemyCount = 0;
     int _shownSeconds = -1;
     bool _isInit = false;
 };

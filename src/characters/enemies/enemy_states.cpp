@@ -99,7 +99,7 @@ void State_Retreat::OnFinish(CharacterBase& host, E_UnitState /*nextStateKey*/) 
 
 void State_Die_Enemy::OnStart(Enemy& host) {
     if (host.IsStunAfterDead())
-        _stunFX = AttachAtFullSize(host, C_STUNFX_KEY);
+        stunFX = AttachAtFullSize(host, C_STUNFX_KEY);
     else
         ShowShadow(host, false);
     PlayFall(host);
@@ -107,7 +107,7 @@ void State_Die_Enemy::OnStart(Enemy& host) {
 
 void State_Die_Enemy::OnFinish(Enemy& host, E_UnitState /*nextStateKey*/) {
     // By now the pool may have lent the effect to another monster.
-    Effect* mark = std::exchange(_stunFX, nullptr);
+    Effect* mark = std::exchange(stunFX, nullptr);
     if (mark && mark->HostUnit() == &host)
         mark->Die();
 }

@@ -58,7 +58,7 @@ private:
     void OnStart(Enemy& host) override;
     void OnFinish(Enemy& host, E_UnitState nextStateKey) override;
 
-    Ref<Battle::Effect> _stunFX;
+    Ref<Battle::Effect> stunFX;
 };
 
 // Shrinks into the monster ball, and grows out of it again if the capture fails.

@@ -11,9 +11,13 @@ namespace Tavrel::ArcadeWorld::CharacterHUD {
 
 DEFINE_COMPONENT(CharacterHUDBase, _hpBar, _levelText)
 
+bool CharacterHUDBase::IsComplete() const {
+    return _hpBar && _hpBar->IsComplete() && _levelText;
+}
+
 void CharacterHUDBase::Validate() const {
-    if (!_hpBar || !_levelText)
-        ReportProblem("needs an HP bar and a level text");
+    if (!IsComplete())
+        ReportProblem("needs a whole HP bar and a level text");
 }
 
 void CharacterHUDBase::Init() {

@@ -41,6 +41,8 @@ public:
     void OnGet() override;
     void OnReturn() override { SetObjectActive(false); }
     void LateUpdate() override;
+    // Has every part that it needs. Its maker makes no copy of a template that does not.
+    bool IsComplete() const;
     void Validate() const override;
 
 protected:

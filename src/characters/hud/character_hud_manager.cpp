@@ -1,5 +1,6 @@
 #include "characters/hud/character_hud_manager.h"
 
+#include "common/load_complete.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/define_component.h"
 #include "foundation/pool/object_pool.h"
@@ -47,7 +48,7 @@ void CharacterHUDManager::Init() {
 }
 
 void CharacterHUDManager::AddPool(E_CharacterHUDType type, std::string_view path, Transform* parent, int capacity) {
-    if (auto* origin = Templates::Load<CharacterHUDBase>(path))
+    if (auto* origin = LoadComplete<CharacterHUDBase>(path))
         _hudPoolDict[type] = std::make_unique<Pool>(origin, parent, capacity);
 }
 

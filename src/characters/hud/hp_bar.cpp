@@ -11,8 +11,12 @@ namespace Tavrel::Battle::UI {
 
 DEFINE_COMPONENT(HpBar, _progressView, _damageProgressView, _icon_Burn)
 
+bool HpBar::IsComplete() const {
+    return _progressView && _damageProgressView && _icon_Burn;
+}
+
 void HpBar::Validate() const {
-    if (!_progressView || !_damageProgressView || !_icon_Burn)
+    if (!IsComplete())
         ReportProblem("needs both gauges and the burn icon");
 }
 

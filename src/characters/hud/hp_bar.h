@@ -42,6 +42,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool IsComplete() const;
     void Validate() const override;
 
 private:

@@ -4,7 +4,7 @@
 #include "battle/capture/skill_aiming_joypad.h"
 #include "battle/sub_weapons/sword_spinner.h"
 #include "characters/allies/field_ally_manager.h"
-#include "characters/character_basic_compos.h"
+#include "characters/atk_range_viewer.h"
 #include "characters/hud/character_hud_base.h"
 #include "characters/hud/character_hud_manager.h"
 #include "characters/player/player_bag_scale_controller.h"
@@ -19,7 +19,6 @@
 #include "common/time/time_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
-#include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/define_component.h"
 #include "guidance/quests/quest_manager.h"
@@ -58,8 +57,7 @@ void Player::OnInit() {
         allies->Init(this);
 
     ForceMove(StoredPosition());
-    if (CharacterHUDManager* huds = CharacterHUDManager::Instance())
-        _hud = huds->Alloc_CharacterHUD(E_CharacterHUDType::Player);
+    _hud = CharacterHUDManager::Instance()->Alloc_CharacterHUD(E_CharacterHUDType::Player);
     if (_hud)
         _hud->SetOwner(this);
     ResetAndAlive();
@@ -98,8 +96,8 @@ void Player::Subscribe() {
     SkillAimingJoypad::AddListener(this);
     OnEnterBattle.Add(this, &Player::ShowAtkRange);
     OnExitBattle.Add(this, &Player::HideAtkRange);
-    WeaponManager::OnEquipMainWeapon.Add(this, [this](const auto&) { EquipWeaponTask(); });
-    WeaponManager::OnUnequipMainWeapon.Add(this, [this](const auto&) { UnEquipMainWeaponTask(); });
+    WeaponManager::OnEquipMainWeapon.Add(this, &Player::EquipWeaponTask);
+    WeaponManager::OnUnequipMainWeapon.Add(this, &Player::UnEquipMainWeaponTask);
     AbilityManager::OnChangeAbilityLevel.Add(this, &Player::ChangeAbilityLevelTask);
     UserDataManager::OnChangeLevel.Add(this, &Player::ChangeLevel);
     _rebirthTimer.AddAlarmListener(this, &Player::Rebirth);
@@ -165,19 +163,7 @@ void Player::OnDead() {
 void Player::Rebirth() {
     ResetAndAlive();
     ForceMove(WorldManager::RebirthPosition());
-    RenewContacts();
     GatherAllies();
-}
-
-// Death wiped the hero from every range list, and its own. Whoever is still near must be met afresh.
-void Player::RenewContacts() {
-    AtkRangeNotifier* notifier = _basicCompos ? _basicCompos->AtkRangeNotifier() : nullptr;
-    for (Collider* collider : {GetCollider(), notifier ? notifier->GetComponent<Collider>() : nullptr}) {
-        if (collider) {
-            collider->SetEnabled(false);
-            collider->SetEnabled(true);
-        }
-    }
 }
 
 void Player::GatherAllies() {

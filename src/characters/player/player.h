@@ -4,6 +4,7 @@
 #include "characters/allies/ally_owner.h"
 #include "characters/character_base.h"
 #include "characters/player/playable_character.h"
+#include "save_data/status/weapon_status.h"
 #include "statics/enums/ability_type.h"
 #include "world/buildings/short_cut_useable.h"
 #include "world/items/edible_item_collector.h"
@@ -86,6 +87,7 @@ public:
     void CancelSkillAiming() override;
 
     bool UsingShorCut() const { return _usingShortCut; }
+    void SetUsingShorCut(bool riding) { _usingShortCut = riding; }
     bool TryUseShortCut() override { return !_usingShortCut; }
     void BeforeUseShortCut() override;
     void PlayShortCutAnim(int playAnimHash) override;
@@ -94,7 +96,6 @@ public:
     // Battle.
 
     void UpdateLookingTarget();
-    void EnterBattleIfOpposed();
     void ShowAtkRange();
     void HideAtkRange();
     void CreateBasicAttackBullet(int param);
@@ -145,14 +146,13 @@ private:
     void InitCompanions();
     void Subscribe();
     void BeginNewGame();
-    void RenewContacts();
     static void GatherAllies();
     void ChangeAbilityLevelTask(E_AbilityType type, int level);
     void ChangeLevel(int levelValue);
     void ShowHpBar();
 
-    void EquipWeaponTask();
-    void UnEquipMainWeaponTask();
+    void EquipWeaponTask(const std::shared_ptr<WeaponStatus>& equipingMainWeaponStatus);
+    void UnEquipMainWeaponTask(const std::shared_ptr<WeaponStatus>& equipingMainWeaponStatus);
     void ApplyMainWeapon(const Halvora::Statics::WeaponData* data);
     void UpdateBattleIdleAnim(const Halvora::Statics::WeaponData* data);
     void UpdateAtkRange(const Halvora::Statics::WeaponData* data);

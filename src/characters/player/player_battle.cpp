@@ -2,12 +2,11 @@
 
 #include "battle/battle_manager.h"
 #include "battle/sub_weapons/sword_spinner.h"
+#include "battle/weapon_sounds.h"
 #include "characters/character_basic_compos.h"
 #include "characters/player/player_weapon_tech_manager.h"
 #include "common/damage_numbers/dmg_font_manager.h"
-#include "common/sound/sound_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/core/random.h"
 #include "progression/weapons/weapon_manager.h"
 #include "statics/records/weapon_data.h"
 
@@ -15,27 +14,12 @@ namespace Tavrel::ArcadeWorld::ForCharacter {
 
 using Halvora::Statics::WeaponData;
 
-namespace {
-
-void PlayGunshot() {
-    constexpr float VOLUME = 0.5F;
-    SoundManager::PlayRandomSfx(VOLUME, 1, 0, {"BA_Gun1", "BA_Gun2"});
-}
-
-} // namespace
-
 void Player::OnAdd_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) {
     EnterBattleIfOpposed();
 }
 
 void Player::OnRemove_EnemyInAtkRangeCount(CharacterBase* /*opposite*/) {
-    if (!HasEnemiesInAtkRange() && InBattle())
-        SetInBattle(false);
-}
-
-void Player::EnterBattleIfOpposed() {
-    if (IsAlive() && HasEnemiesInAtkRange() && !InBattle())
-        SetInBattle(true);
+    LeaveBattleIfUnopposed();
 }
 
 void Player::ShowAtkRange() {
@@ -77,11 +61,11 @@ void Player::CreateBasicAttackBullet(int param) {
     switch (weapon->Category_Enum) {
     case E_WeaponCategory::CrossBow:
         CreateBullet("SilverArrow");
-        SoundManager::PlaySfx("BA_CrossBow", 1, Random::Range(0.9F, 1.1F));
+        Battle::PlayAttackSound(weapon->Category_Enum);
         break;
     case E_WeaponCategory::Gun:
         CreateBullet("Bullet");
-        PlayGunshot();
+        Battle::PlayAttackSound(weapon->Category_Enum);
         break;
     case E_WeaponCategory::Blunt:
         CreateBullet(param == 0 ? "Bat_Bash_HitBox" : "Bat_Bash_HitBox_Inv");
@@ -91,7 +75,7 @@ void Player::CreateBasicAttackBullet(int param) {
         break;
     case E_WeaponCategory::AssultRifle:
         CreateBullet("Bullet_AR");
-        PlayGunshot();
+        Battle::PlayAttackSound(weapon->Category_Enum);
         break;
     default:
         break; // The other kinds only do harm from a sub slot.
@@ -110,11 +94,11 @@ void Player::_OnDamaged(int amount, CharacterBase* /*attackerUnit*/, bool isCrit
     CreateEffect("Hit_BasicBlood");
 }
 
-void Player::EquipWeaponTask() {
+void Player::EquipWeaponTask(const std::shared_ptr<WeaponStatus>& /*equipingMainWeaponStatus*/) {
     ApplyMainWeapon(WeaponManager::GetEquipingMainWeaponData());
 }
 
-void Player::UnEquipMainWeaponTask() {
+void Player::UnEquipMainWeaponTask(const std::shared_ptr<WeaponStatus>& /*equipingMainWeaponStatus*/) {
     Destroy(std::exchange(_mainWeapon, nullptr).Get());
     Destroy(std::exchange(_mainWeapon_AltHand, nullptr).Get());
     ApplyMainWeapon(nullptr);

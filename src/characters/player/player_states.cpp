@@ -2,6 +2,7 @@
 
 #include "battle/bullets/bullet.h"
 #include "characters/character_skin.h"
+#include "characters/states/state_poses.h"
 #include "progression/weapons/weapon_manager.h"
 
 namespace Tavrel::ArcadeWorld::ForCharacter {
@@ -111,7 +112,7 @@ void State_ThrowCatchBall_Player::OnFinish(Player& host, E_UnitState /*nextState
 }
 
 void State_Die_Player::OnStart(CharacterBase& host) {
-    host.PlayAnim_CrossFade_FixedTime(CharacterBase::ANIM_HASH_DIE, CharacterBase::ANIM_LAYER_STATE, 0);
+    PlayFall(host);
 }
 
 } // namespace Tavrel::ArcadeWorld::ForCharacter

@@ -1,10 +1,11 @@
 #include "characters/states/shared_states.h"
 
+#include "characters/states/state_poses.h"
+
 namespace Tavrel::ArcadeWorld::ForCharacter {
 
 void State_Idle::OnStart(CharacterBase& host) {
-    constexpr float FADE_SECONDS = 0.2F;
-    host.PlayAnim_CrossFade_FixedTime(CharacterBase::ANIM_HASH_IDLE, CharacterBase::ANIM_LAYER_STATE, FADE_SECONDS);
+    PlayIdlePose(host);
 }
 
 void State_Idle::OnUpdate(CharacterBase& host) {
