@@ -118,32 +118,31 @@ def smithy():
     )
 
 
-def _gate(stone, trim, cloth, finial, crest):
+def _gate(stone, trim, cloth, finial):
+    """Two low towers with nothing between them, which would hide the hero and the way ahead."""
     inner = layout.GATE_WIDTH / 2 - 0.3
     courses = (
         block((1.2 - 0.08 * (i % 2), 0.75, 1.3 - 0.08 * (i % 2)), P.darker(stone, 0.1 * (i % 2)), y=0.4 + 0.75 * i)
-        for i in range(4)
+        for i in range(3)
     )
     tower = Mesh.join(
         block((1.4, 0.45, 1.5), trim),
         courses,
-        block((1.45, 0.35, 1.55), trim, y=3.4),
-        finial.move(y=3.75),
-        banner(cloth, 2.9, trim).keep(lambda x, y, z: y > 1.95).move(z=-0.62),
+        block((1.45, 0.35, 1.55), trim, y=2.65),
+        finial.scale(0.85).move(y=3.0),
+        banner(cloth, 2.9, trim).keep(lambda x, y, z: y > 1.95).move(0, -0.75, -0.62),
     )
     wing = block((1.4, 1.5, 0.9), stone, 1.25) + block((1.5, 0.25, 1.05), trim, 1.25, 1.5)
-    lintel = Mesh.join(
-        block((inner * 2 + 0.2, 0.55, 0.45), stone, y=2.7), block((inner * 2 + 0.2, 0.16, 0.55), trim, y=3.25)
-    )
-    return Mesh.join((tower + wing).move(inner + 0.6).mirrored(), lintel, crest.turn(x=25).move(0, 3.2, -0.42))
+    return (tower + wing).move(inner + 0.6).mirrored()
 
 
-def _gate_door(bars, bands):
+def _gate_door(bars, bands, crest):
     half = layout.GATE_WIDTH / 2 - 0.55
-    bar = block((0.2, 2.4, 0.16), bars, y=0.3) + cone(0.15, 0.32, bands, 4).turn(z=180).move(y=0.32)
+    bar = block((0.2, 2.4, 0.16), bars) + cone(0.15, 0.32, bands, 4).move(y=2.4)
     return Mesh.join(
         (bar.move(x) for x in np.linspace(-half, half, 7)),
-        (block((half * 2 + 0.5, 0.2, 0.24), bands, y=y) for y in (0.65, 1.4, 2.15)),
+        (block((half * 2 + 0.5, 0.2, 0.24), bands, y=y) for y in (0.35, 1.2, 2.05)),
+        crest.turn(x=25).move(0, 2.7, -0.2),
     )
 
 
@@ -151,34 +150,20 @@ def _gates():
     bowl = lathe([(0.25, 0), (0.5, 0.3), (0, 0.3)], P.IRON, 6)
     horn = tube([(0.3, 0.2, 0), (0.75, 0.4, 0), (0.85, 1.0, 0)], [0.17, 0.13, 0.01], P.BONE, 5)
     head = skull().scale(2.1).move(0, -0.5, 0.1)
+    sun = prism(star(10, 0.68, 0.46), 0.25, P.GOLD, 0.06) + sphere((0.32, 0.32, 0.22), P.TEAL, 8, 4)
     return {
-        "Desert": (
-            _gate(
-                P.SAND_LIGHT,
-                P.SANDSTONE,
-                P.TEAL,
-                cone(0.8, 0.9, P.GOLD, 4),
-                prism(star(10, 0.68, 0.46), 0.25, P.GOLD, 0.06),
-            ),
-            _gate_door(P.WOOD, P.GOLD),
-        ),
+        "Desert": (_gate(P.SAND_LIGHT, P.SANDSTONE, P.TEAL, cone(0.8, 0.9, P.GOLD, 4)), _gate_door(P.WOOD, P.GOLD, sun)),
         "Graveyard": (
-            _gate(P.TOMB, P.TOMB_DARK, P.PURPLE, bowl + flame(P.TEAL, P.GHOST).move(y=0.25), head),
-            _gate_door(P.IRON, P.SLATE),
+            _gate(P.TOMB, P.TOMB_DARK, P.PURPLE, bowl + flame(P.TEAL, P.GHOST).move(y=0.25)),
+            _gate_door(P.IRON, P.SLATE, head),
         ),
         "Snowfield": (
-            _gate(
-                P.SNOW_SHADE,
-                P.ICE_DEEP,
-                P.NAVY,
-                crystals(P.ICE_DEEP, P.WHITE),
-                prism(star(6, 0.7, 0.3), 0.25, P.WHITE, 0.05),
-            ).capped(P.SNOW, 0.9),
-            _gate_door(P.ICE, P.BLUE),
+            _gate(P.SNOW_SHADE, P.ICE_DEEP, P.NAVY, crystals(P.ICE_DEEP, P.WHITE)).capped(P.SNOW, 0.9),
+            _gate_door(P.ICE, P.BLUE, prism(star(6, 0.7, 0.3), 0.25, P.NAVY, 0.05)),
         ),
         "Inferno": (
-            _gate(P.ASH, P.OBSIDIAN, P.RED, bowl + flame().scale(1.2).move(y=0.25), head + horn.mirrored()),
-            _gate_door(P.CHARCOAL, P.EMBER),
+            _gate(P.ASH, P.OBSIDIAN, P.RED, bowl + flame().move(y=0.25)),
+            _gate_door(P.CHARCOAL, P.EMBER, head + horn.mirrored()),
         ),
     }
 

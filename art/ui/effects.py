@@ -68,7 +68,7 @@ DECALS = {
     "Disc": [(disc(50, 50, 49), WHITE)],
     "Ring": [(disc(50, 50, 45.5).line(6), WHITE)],
     "RingDashed": each(around(arc(50, 50, 47, 0, 13).line(3), 16)),
-    "Range": [(disc(50, 50, 48.5), glow((0, 0.04), (0.75, 0.1), (1, 0.4))), (disc(50, 50, 48.5).line(1.3), WHITE)],
+    "Range": [(disc(50, 50, 48.5), glow((0, 0), (0.85, 0), (1, 0.3))), (disc(50, 50, 48.5).line(1.3), WHITE)],
     "Target": [(disc(50, 50, 36).line(4.5), WHITE)] + each(around(path("M50 22L43 4 57 4Z").soft(3), 4)),
     "Aim": [(disc(50, 50, 46), glow((0, 0.15), (1, 0.45))), (disc(50, 50, 46).line(4), WHITE), (disc(50, 50, 5), WHITE)]
            + each(around(path("M50 6L50 24").line(4), 4)),

@@ -1,6 +1,9 @@
 """The loading screen: a backdrop, and illustrated tips in three languages."""
 import random
 
+from characters.build import MONSTERS, Character, hero_clips, monster_clips, people
+from kit import render_icon
+
 from .badges import GLYPH, ITEM, WEAPON
 from .frames import FOLDER, slab
 from .picture import *
@@ -17,6 +20,9 @@ TIPS = (
     ((WEAPON + "103", WEAPON + "5001", WEAPON + "105"),
      ("Upgrade before you venture on!", "강화하고 더 멀리 떠나세요!", "つよくなって さきへ すすもう!")),
 )
+# (enemy key or None for the hero, x, y of the feet, size, yaw), from the back to the front.
+PARTY = (("CH_Dino", 218, 590, 124, 215), ("CH_Fox", 505, 590, 112, 140), ("CH_Lamb", 258, 648, 116, 205),
+         ("CH_Penguin", 462, 648, 110, 160), (None, 360, 646, 232, 190))
 
 
 def tip(icons, text, font, size):
@@ -41,6 +47,14 @@ def tree(picture, x, y, scale, colour):
         picture.shaded(placed(lobe), colour)
 
 
+def party(picture):
+    for key, x, y, size, yaw in PARTY:
+        who = Character(MONSTERS[key](), monster_clips).posed() if key else Character(people.hero(), hero_clips).posed("FistsUp")
+        bright = who.replace(colours=who.colours * (1.15, 1.15, 1.15, 0.9))
+        picture.paint(oval(x, y - 12, size * 0.3, size * 0.07), INK, 0.2)
+        picture.place_render(render_icon(bright, size * 2, yaw, 8, outline=6), x, y - size / 2, size)
+
+
 def backdrop():
     """3:4, with nothing of note near the sides, so that narrower windows can crop it."""
     picture = Picture(720, 960, 1)
@@ -58,12 +72,13 @@ def backdrop():
              ("M0 720C240 650 480 660 720 730", "#84cc4e"), ("M0 850C260 900 480 800 720 840", "#62b847"))
     for ridge, colour in hills:
         picture.shaded(path(ridge + "L720 960 0 960Z"), colour)
-    for x, y, scale in ((150, 620, 0.6), (205, 628, 0.45), (545, 655, 0.55), (600, 650, 0.7), (60, 730, 1.3), (665, 745, 1.4), (20, 900, 1.7), (705, 915, 1.6)):
+    for x, y, scale in ((70, 620, 0.6), (650, 640, 0.7), (60, 730, 1.3), (665, 745, 1.4), (20, 900, 1.7), (705, 915, 1.6)):
         tree(picture, x, y, scale, "#47b04b")
     scatter = random.Random(4)
     for _ in range(26):
         x, y = scatter.uniform(70, 650), scatter.uniform(730, 950)
         picture.paint(star(x, y, 4, 2).soft(3), scatter.choice((WHITE, "#ffd0e0", "#fff1a8"))).paint(disc(x, y, 2), ORANGE)
+    party(picture)
     return picture
 
 

@@ -1,6 +1,7 @@
 """Vector drawing for the game's flat art: shapes, paints and a Picture that saves itself as a sprite."""
 
 import json
+import io
 import math
 import re
 from contextlib import contextmanager
@@ -211,7 +212,17 @@ class Picture:
 
     def place(self, resource, x, y, size, turn=0, mirrored=False):
         """Draws another sprite centred on (x, y), `size` units wide."""
-        source = cairo.ImageSurface.create_from_png(str(ASSETS / f"{resource}.png"))
+        return self._stamp(str(ASSETS / f"{resource}.png"), x, y, size, turn, mirrored)
+
+    def place_render(self, image, x, y, size):
+        """The same for a picture that the kit has just rendered."""
+        file = io.BytesIO()
+        image.save(file, "PNG")
+        file.seek(0)
+        return self._stamp(file, x, y, size, 0, False)
+
+    def _stamp(self, png, x, y, size, turn, mirrored):
+        source = cairo.ImageSurface.create_from_png(png)
         c = self.context
         c.save()
         c.translate(x, y)

@@ -157,6 +157,8 @@ def _in(clearing, east=0.0, north=0.0):
 
 START = (0, 0)
 REBIRTH_POINTS = [START, (18, 4)]
+JETTY = (1.0, -4.0)  # Models/Props/Jetty runs south from here, out over the sea
+BOAT = (-1.6, -5.7)  # Models/Props/Boat, in which the hero came
 GUIDE_AT_START = (2.0, 1.9)
 GUIDE_AT_BONFIRE = (20.5, 6.2)
 FIRST_WEAPON = (9.5, 2)  # on the way to the camp
@@ -212,13 +214,12 @@ LOCKS = [
 
 
 class Gate(NamedTuple):
-    """Models/Buildings/Gate_<stage name>, entered northward, and GateDoor_<stage name>, which lifts by GATE_LIFT."""
+    """Models/Buildings/Gate_<stage name>, entered northward, and GateDoor_<stage name>, which sinks into the ground."""
     stage: int
     at: tuple
 
 
 GATE_WIDTH = 4.4  # a little more than the gap that it closes
-GATE_LIFT = 2.3
 GATES = [Gate(DESERT, (67, 12)), Gate(GRAVEYARD, (-31, 12)), Gate(SNOWFIELD, (18, 50)), Gate(INFERNO, (22, 100))]
 
 

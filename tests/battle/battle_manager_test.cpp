@@ -4,6 +4,7 @@
 #include "common/damage_numbers/dmg_font_manager.h"
 #include "common/pools/effect_pool.h"
 #include "common/time/time_manager.h"
+#include "engine/render/camera.h"
 #include "progression/weapons/weapon_manager.h"
 
 namespace {
@@ -106,8 +107,10 @@ TEST_F(Battle, DamageNumbersTakeTheirLookFromTheHitAndGoAfterHalfASecond) {
         const DmgFont& number = *numbers.CreateDmgFont(Hero(), "7", false, false);
         engine.RunSeconds(0.45);
         ASSERT_TRUE(number.IsObjectActive());
-        EXPECT_NEAR(number.GetTransform().LocalPosition().x, 0, 11);
-        EXPECT_NEAR(number.GetTransform().LocalPosition().y, 50, 25);
+        const Vec3 offset =
+            number.GetTransform().Position() - Camera::Main()->WorldToScreenPoint(Hero().TF_Center()->Position());
+        EXPECT_NEAR(offset.x, 0, 11);
+        EXPECT_NEAR(offset.y, 18, 11);
         engine.RunSeconds(0.1);
         ASSERT_FALSE(number.IsObjectActive());
     }

@@ -122,6 +122,8 @@ public:
 
     void EatItem(E_EdibleItemType itemType, const EdibleItemParam* param) override;
     bool IsCarryingChest() const { return _carryingChestID != NO_CHEST; }
+    // Above a carried chest, which the HP bar would cover.
+    Vec3 GetWorldPos_ForHUDShow() const override;
     void PickUpChest(int chestID, EdibleItemBase* chest_EdibleItem);
     void DropChest();
     // Hands the carried chest in. One that no slot accepts stays in the hero's hands.

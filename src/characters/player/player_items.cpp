@@ -40,6 +40,11 @@ void Player::EatWeapon(const EdibleItemParam* param) {
     GlobalEventManager::AddEventCount(E_GlobalEventType::Guide_AcquireTutoDagger, 1, 0);
 }
 
+Vec3 Player::GetWorldPos_ForHUDShow() const {
+    constexpr float CARRIED_HEIGHT = 0.9F;
+    return CharacterBase::GetWorldPos_ForHUDShow() + Vec3(0, IsCarryingChest() ? CARRIED_HEIGHT : 0, 0);
+}
+
 void Player::PickUpChest(int chestID, EdibleItemBase* chest_EdibleItem) {
     constexpr float CARRIED_SCALE = 0.8F;
     if (IsCarryingChest() || !chest_EdibleItem)

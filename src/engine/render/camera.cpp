@@ -16,7 +16,7 @@ constexpr float MIN_DEPTH = 1e-4f;
 
 } // namespace
 
-DEFINE_COMPONENT(Camera, fieldOfView, nearPlane, farPlane, background)
+DEFINE_COMPONENT(Camera, fieldOfView, narrowestAspect, nearPlane, farPlane, background)
 
 Camera* Camera::Main() {
     return enabledCameras.empty() ? nullptr : enabledCameras.back();
@@ -46,7 +46,8 @@ View Camera::MakeView(float aspect) const {
 
 Mat4 Camera::ViewProjection(float aspect) const {
     const Mat4 unturned = glm::mat4_cast(glm::conjugate(GetTransform().Rotation()));
-    return glm::perspectiveLH_NO(fieldOfView * DEG_TO_RAD, aspect, nearPlane, farPlane) *
+    const float halfHeight = std::tan(fieldOfView * DEG_TO_RAD / 2) * std::max(narrowestAspect / aspect, 1.0f);
+    return glm::perspectiveLH_NO(2 * std::atan(halfHeight), aspect, nearPlane, farPlane) *
            glm::translate(unturned, -GetTransform().Position());
 }
 

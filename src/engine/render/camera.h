@@ -12,7 +12,8 @@ class Camera : public Component {
     DECLARE_COMPONENT(Camera, Component)
 
 public:
-    float fieldOfView = 40.0f; // from the bottom of the screen to the top
+    float fieldOfView = 40.0f;    // from the bottom of the screen to the top
+    float narrowestAspect = 0.0f; // a narrower screen keeps this shape's width in sight, and sees more above and below
     float nearPlane = 1.0f;
     float farPlane = 120.0f;
     Color background{0.53f, 0.81f, 0.92f};

@@ -45,7 +45,8 @@ void Material::SetFloat(std::string_view name, float value) {
         cutoff = value;
 }
 
-DEFINE_COMPONENT(MeshRenderer, model, color, emission, cutoff, outlineWidth, outlineColor, shadow, drainable)
+DEFINE_COMPONENT(MeshRenderer, model, color, emission, cutoff, outlineWidth, outlineColor, silhouette, shadow,
+                 drainable)
 
 ActiveList<MeshRenderer>& MeshRenderer::Enabled() {
     [[clang::no_destroy]] static ActiveList<MeshRenderer> enabled;

@@ -38,8 +38,9 @@ class MeshRenderer : public Component, public Material {
 public:
     float outlineWidth = 0.0f; // in world units; an outline doubles the triangles drawn
     Color outlineColor = COLOR_BLACK;
-    float shadow = 0.0f;   // the radius of a soft blob on the ground round the origin
-    bool drainable = true; // loses its colour inside a DrainedZone
+    Color silhouette = COLOR_CLEAR; // unless clear, shows in this colour through solid things that hide it
+    float shadow = 0.0f;            // the radius of a soft blob on the ground round the origin
+    bool drainable = true;          // loses its colour inside a DrainedZone
 
     static ActiveList<MeshRenderer>& Enabled();
 

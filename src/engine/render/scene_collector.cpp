@@ -119,7 +119,8 @@ void SceneCollector::CollectMesh(MeshRenderer& renderer, const View& view) {
                                 .outlineColor = Linear(renderer.outlineColor),
                                 .outlineWidth = renderer.outlineWidth};
     _meshes.draws.push_back({renderer.GetModel().get(), instance, renderer.BoneRows(), view.DepthOf(bounds.Center()),
-                             renderer.drainable && TouchesAny(bounds, _meshes.mask.zones)});
+                             renderer.drainable && TouchesAny(bounds, _meshes.mask.zones),
+                             Channels(renderer.silhouette)});
     if (renderer.shadow > 0.0f)
         AddShadow(renderer, view);
 }

@@ -9,7 +9,7 @@
 namespace Tavrel::ArcadeWorld::ForBuilding {
 
 DEFINE_COMPONENT(ShortCutObject, _startPoint, _endPoint, _lookingPoint, _xzCurve, _yCurve, _moveDuration,
-                 _playAnimStateName, _launchAnim)
+                 _playAnimStateName, _launchAnim, _landingAnim)
 
 int ShortCutObject::PlayAnimHash() const {
     return Animator::Hash(_playAnimStateName);
@@ -48,6 +48,8 @@ Routine ShortCutObject::Co_Ride(Ref<IShortCutUseable> rider) {
         // First, because the unit finds its footing where it stands when the ride ends.
         rider->GetTransform().SetPosition(_endPoint->Position());
         rider->EndUseShortCut();
+        if (_landingAnim)
+            _landingAnim->Play();
     }
 }
 

@@ -37,8 +37,9 @@ private:
     AnimationCurve _yCurve = AnimationCurve::Linear(0, 0, 1, 1);
     float _moveDuration = 1;
     std::string _playAnimStateName;
-    // Optional; plays as a ride begins.
+    // Optional; they play as a ride begins and as it ends.
     Ref<ClipPlayer> _launchAnim;
+    Ref<ClipPlayer> _landingAnim;
 };
 
 } // namespace Tavrel::ArcadeWorld::ForBuilding

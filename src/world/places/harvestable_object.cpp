@@ -16,6 +16,7 @@ namespace Tavrel::ArcadeWorld::Interaction {
 namespace {
 
 constexpr int ANIM_HASH_TREMBLE = Animator::Hash("Tremble");
+constexpr int ANIM_HASH_REGROW = Animator::Hash("Regrow");
 // The zone of an empty harvestable sinks out of the hero's reach, which leaves IsEnable to the torches.
 constexpr float EMPTY_ZONE_HEIGHT = -5;
 
@@ -79,8 +80,11 @@ void HarvestableObject::Harvest() {
 }
 
 void HarvestableObject::RefillSingleHp() {
-    if (_curHP != _maxHp)
-        SetHp(_maxHp);
+    if (_curHP == _maxHp)
+        return;
+    SetHp(_maxHp);
+    if (_animator)
+        _animator->Play(ANIM_HASH_REGROW);
 }
 
 void HarvestableObject::UpdateSkin_Hp() {

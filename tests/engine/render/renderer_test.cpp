@@ -64,6 +64,25 @@ protected:
     Texture frame{1, 1};
 };
 
+TEST_F(RendererTest, ASilhouetteShowsOnlyWhereSomethingWellInFrontHidesTheModel) {
+    Place(Tile(6), {0, 0, 0}, COLOR_RED).silhouette = Color(0, 0, 1);
+    Place(Tile(1), {2, 3, 0}, COLOR_GREEN);
+    Place(Tile(1), {-2, 0.3F, 0}, COLOR_GREEN);
+    Draw();
+
+    EXPECT_EQ(At({0, 0, 2}), RED);
+    EXPECT_EQ(At({2, 3, 0}), BLUE);
+    EXPECT_EQ(At({-2, 0.3F, 0}), GREEN);
+}
+
+TEST_F(RendererTest, AScreenNarrowerThanTheCameraAllowsKeepsItsWidthInSight) {
+    const float edge = 20 * std::tan(camera.fieldOfView * DEG_TO_RAD / 2);
+    camera.narrowestAspect = 1;
+    EXPECT_NEAR(camera.WorldToScreenPoint({edge, 0, 0}).x, 180, 0.1F);
+    camera.narrowestAspect = 0.25F;
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, edge}).y, 320, 0.1F);
+}
+
 TEST_F(RendererTest, DrawsCopiesTogetherWhereTheCameraSaysAndSkipsWhatIsUnseen) {
     const Asset<Model> tile = Tile(1);
     Place(tile, {2, 0, 4}, COLOR_RED);

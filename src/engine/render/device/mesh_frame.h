@@ -19,7 +19,8 @@ struct MeshDraw {
     MeshInstance instance{};
     std::span<const glm::mat3x4> boneRows; // for each bone, the first three rows of its skinning matrix
     float depth = 0.0f;
-    bool drained = false; // touches a drained zone
+    bool drained = false;       // touches a drained zone
+    glm::vec4 silhouette{0.0f}; // as the display shows it; alpha 0 for none
 };
 
 // The lights of a frame. Directions point toward the light and colours are linear.

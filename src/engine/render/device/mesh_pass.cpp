@@ -41,9 +41,12 @@ void MeshPass::Begin(const MeshFrame& frame, const View& view) {
     glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BINDING, _frameBuffer);
 
     _solid.clear();
+    _silhouetted.clear();
     _seeThrough.clear();
-    for (const MeshDraw& draw : frame.draws)
-        (draw.instance.baseColor.a < 1.0f ? _seeThrough : _solid).push_back(Classify(draw));
+    for (const MeshDraw& draw : frame.draws) {
+        std::vector<Item>& solids = draw.silhouette.a > 0.0f ? _silhouetted : _solid;
+        (draw.instance.baseColor.a < 1.0f ? _seeThrough : solids).push_back(Classify(draw));
+    }
     std::ranges::sort(_solid, {}, [](const Item& item) {
         return std::tuple(item.patched, item.features, item.draw->model->contentId, item.mirrored, item.draw->depth);
     });
@@ -63,6 +66,18 @@ MeshPass::Item MeshPass::Classify(const MeshDraw& draw) {
 void MeshPass::DrawSolid() {
     glDisable(GL_BLEND);
     DrawAll(_solid, Skins::All);
+    DrawSilhouettes();
+    DrawAll(_silhouetted, Skins::All);
+}
+
+void MeshPass::DrawSilhouettes() {
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    for (Item item : _silhouetted) {
+        item.features = (item.features & SKINNED) | SILHOUETTE;
+        UploadInstances({&item, 1});
+        Submit(item, 1, DeviceMesh::Form::Surface);
+    }
 }
 
 void MeshPass::DrawSeeThrough() {
@@ -134,6 +149,8 @@ void MeshPass::Submit(const Item& first, std::size_t count, DeviceMesh::Form for
     program.Use();
     if (first.features & SKINNED)
         glUniform1i(program.Uniform("boneCount"), static_cast<GLint>(model.bones.size()));
+    if (first.features & SILHOUETTE)
+        glUniform4fv(program.Uniform("silhouette"), 1, &first.draw->silhouette.x);
     FeedInstancesFrom(_instanceBuffer);
     glFrontFace(first.mirrored == hull ? GL_CW : GL_CCW);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
@@ -151,6 +168,7 @@ const ShaderProgram& MeshPass::Program(unsigned features) {
     preamble += features & OUTLINE ? "#define OUTLINE\n" : "";
     preamble += features & DISSOLVE ? "#define DISSOLVE\n" : "";
     preamble += features & DRAINED ? "#define DRAINED\n" : "";
+    preamble += features & SILHOUETTE ? "#define SILHOUETTE\n" : "";
     program.emplace(preamble, MeshShaders::VERTEX, MeshShaders::FRAGMENT);
     if (program->IsValid()) {
         program->BindBlock("Frame", FRAME_BINDING);

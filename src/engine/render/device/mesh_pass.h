@@ -12,7 +12,8 @@
 namespace Engine {
 
 // Draws lit models. All copies of a model that need the same program go into one instanced draw call, animated ones
-// too. Solid models are drawn before the ground that they hide, see-through ones from far to near.
+// too. Solid models are drawn before the ground that they hide, see-through ones from far to near. A model with a
+// silhouette follows the other solids, so that only they count as hiding it.
 class MeshPass {
 public:
     explicit MeshPass(FrameStats& stats);
@@ -25,7 +26,14 @@ public:
     void EndFrame();
 
 private:
-    enum Feature : unsigned { SKINNED = 1, OUTLINE = 2, DISSOLVE = 4, DRAINED = 8, FEATURE_COMBINATIONS = 16 };
+    enum Feature : unsigned {
+        SKINNED = 1,
+        OUTLINE = 2,
+        DISSOLVE = 4,
+        DRAINED = 8,
+        SILHOUETTE = 16,
+        FEATURE_COMBINATIONS = 32
+    };
 
     // A see-through model lays its depth down first, so that the parts inside it do not show.
     enum class Skins { All, Nearest };
@@ -42,6 +50,7 @@ private:
 
     const ShaderProgram& Program(unsigned features);
     void DrawAll(std::span<const Item> items, Skins skins);
+    void DrawSilhouettes();
     void UploadInstances(std::span<const Item> batch);
     void Submit(const Item& first, std::size_t count, DeviceMesh::Form form);
 
@@ -50,7 +59,7 @@ private:
     DeviceCache<DeviceMesh> _surfaces, _hulls;
     GlBuffer _frameBuffer, _boneBuffer, _instanceBuffer;
     glm::mat4 _viewProjection{1.0f};
-    std::vector<Item> _solid, _seeThrough;
+    std::vector<Item> _solid, _silhouetted, _seeThrough;
     std::vector<MeshInstance> _instances;
     std::array<glm::vec4, 1024> _boneRows{}; // as much as every device lets a uniform block hold
 };

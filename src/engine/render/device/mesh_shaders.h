@@ -4,7 +4,8 @@
 
 // The one source of every mesh program. Lighting is done for each vertex, in linear light, and handed on encoded for
 // the display, so that the usual fragment shader is a single assignment: a software renderer pays for each instruction
-// there half a million times a frame. SKINNED, OUTLINE, DISSOLVE and DRAINED switch on what only some meshes need.
+// there half a million times a frame. SKINNED, OUTLINE, DISSOLVE, DRAINED and SILHOUETTE switch on what only some
+// meshes need.
 namespace Engine::MeshShaders {
 
 inline constexpr std::string_view FRAME_BLOCK = R"(
@@ -44,6 +45,11 @@ out vec4 grainAndCutoff;
 #ifdef DRAINED
 out vec3 groundAndDrain;
 #endif
+#ifdef SILHOUETTE
+uniform vec4 silhouette;
+// What the model holds or wears is nearer to it than this, and so does not count as hiding it.
+const float SILHOUETTE_LEAD = 0.9;
+#endif
 
 // The sRGB curve, to within a step of 255, from square roots alone.
 vec3 Encode(vec3 light) {
@@ -82,6 +88,9 @@ void main() {
     // The width shrinks with a model or a limb that is scaled away, but does not grow with a large one.
     point += facing * (outline.w / max(length(facing), 1.0));
     shade = vec4(Encode(outline.rgb), 1.0);
+#elif defined(SILHOUETTE)
+    float faceOn = max(dot(facing, towardCamera.xyz) * inversesqrt(dot(facing, facing) + 1e-12), 0.0);
+    shade = vec4(silhouette.rgb * (0.55 + 0.45 * faceOn), 1.0);
 #else
     shade = Lit(facing * inversesqrt(dot(facing, facing) + 1e-12));
 #endif
@@ -93,6 +102,10 @@ void main() {
     groundAndDrain = vec3(point.xz, 0.4 + 0.6 * color.a);
 #endif
     gl_Position = viewProjection * vec4(point, 1.0);
+#ifdef SILHOUETTE
+    vec4 nearer = viewProjection * vec4(point + towardCamera.xyz * SILHOUETTE_LEAD, 1.0);
+    gl_Position.z = nearer.z / nearer.w * gl_Position.w;
+#endif
 }
 )";
 
