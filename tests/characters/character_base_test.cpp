@@ -132,6 +132,21 @@ TEST_F(Unit, ASecondHitProlongsTheFlash) {
     EXPECT_EQ(skin.BodyRenderer()->emission, COLOR_BLACK);
 }
 
+TEST_F(Unit, ARagdollFliesUntilItIsReset) {
+    GameObject& object = Testing::Spawn(R"({"components": {"CharacterSkin": {"_ragdollRigidbodys": ["Hip"]}},
+        "children": [{"name": "Hip", "components": {"Rigidbody": {}}}]})");
+    auto& skin = *object.GetComponent<CharacterSkin>();
+    const Transform& hip = object.Find("Hip")->GetTransform();
+    skin.Ragdollify(VEC_RIGHT);
+    engine.RunSeconds(0.5);
+    skin.ResetRagdoll();
+    const Vec3 stopped = hip.Position();
+    EXPECT_GT(stopped.x, 0);
+    EXPECT_LT(stopped.y, 0);
+    engine.RunSeconds(0.5);
+    EXPECT_EQ(hip.Position(), stopped);
+}
+
 TEST_F(Unit, MisuseIsLoggedAndChangesNothing) {
     Hero().ChangeState(E_UnitState::Retreat);
     Hero().ResetAndAlive();

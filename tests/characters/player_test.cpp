@@ -186,6 +186,16 @@ TEST_F(ThePlayer, MoreHealthIsAddedToWhatItHas) {
     EXPECT_EQ(Hero().Hp(), Hero().MaxHp() - 30);
 }
 
+TEST_F(ThePlayer, ReleasedItNoLongerFollowsItsAbilities) {
+    const int maxHp = Hero().MaxHp();
+    Hero().Release();
+    AbilityManager::IncreaseAbilityLevel(E_AbilityType::Hp);
+    engine.RunSeconds(Player::REBIRTH_TIME + 1);
+    EXPECT_EQ(Hero().MaxHp(), maxHp);
+    EXPECT_FALSE(Hero().IsAlive());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(ThePlayer, CarryingPutsTheWeaponAwayOnlyForItsDuration) {
     WeaponManager::EquipMainWeapon(WeaponManager::AcquireWeapon(STICK));
     Lamb({1, 0, 0}).Invincible = true;
