@@ -15,7 +15,8 @@ public:
     static constexpr const char* DEFAULT_CLOCK = "2026-01-01T10:00:00";
 
     // The seed is 1 and the clock DEFAULT_CLOCK unless the options name others.
-    explicit DrivenGame(const TemporaryFolder& dataFolder, const std::vector<std::string>& options = {});
+    // The launcher is a command that runs the rest of its arguments under some restriction.
+explicit DrivenGame(const TemporaryFolder& dataFolder, const std::vector<std::string>& options = {}, const std::vector<std::string>& launcher = {});
 
     // Throws, with the game's log, when the answer is an error or none comes; that fails the test.
     nlohmann::json Do(const std::string& command);

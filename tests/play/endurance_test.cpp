@@ -1,0 +1,252 @@
+#include "engine/core/enum_names.h"
+#include "engine/core/random.h"
+#include "foundation/string_extensions.h"
+#include "save_data/status/tuto_progress.h"
+#include "support/driven_game.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+#include <regex>
+
+// Nothing is lost, however the game is ended and whatever is done to its files. With TAVREL_ENDURANCE=long these tests
+// run at full length.
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Halvora::Util::StringExtensions;
+using Files = std::map<std::string, std::string>;
+
+const std::vector<std::string> AN_HOUR_LATER{"--clock", "2026-01-01T13:00:00"};
+
+int ShortOrLong(int brief, int full) {
+    return std::getenv("TAVREL_ENDURANCE") ? full : brief;
+}
+
+// The twelve records' bytes, by file name.
+Files ReadRecords(const TemporaryFolder& data) {
+    Files records;
+    for (const auto& file : fs::directory_iterator(data.Path())) {
+        const std::string name = file.path().filename();
+        if (StringExtensions::DecodeFromBase64(name).value_or("").starts_with("save_"))
+            records[name] = data.Read(name);
+    }
+    return records;
+}
+
+void WriteRecords(const TemporaryFolder& data, const Files& records) {
+    for (const auto& [name, bytes] : records)
+        data.Write(name, bytes);
+}
+
+Files RecordsAfter(const std::string& command) {
+    const TemporaryFolder data;
+    DrivenGame game(data);
+    game.Do(command);
+    EXPECT_EQ(game.Quit(), 0);
+    return ReadRecords(data);
+}
+
+// Each case plays so far, ends the game, and finishes the tutorial after a new launch. The cases are dealt out to
+// several tests so that they run side by side.
+class Interruption : public testing::TestWithParam<int> {
+public:
+    static constexpr int SHARES = 4;
+
+protected:
+    static void ExpectRecovery(const std::vector<std::string>& goals) {
+        for (std::size_t i = GetParam(); i < goals.size(); i += SHARES) {
+            for (const bool killed : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} after '{}' with seed {}", killed ? "kill" : "quit", goals[i], i));
+                ExpectRecovery(goals[i], killed, std::to_string(i));
+            }
+        }
+    }
+
+    static void ExpectRecovery(const std::string& goal, bool killed, const std::string& seed) {
+        const TemporaryFolder data;
+        DrivenGame before(data, {"--seed", seed});
+        before.Do("boot");
+        before.Do(goal);
+        if (killed)
+            before.Do("kill");
+        ASSERT_EQ(before.Quit(), 0) << before.Log();
+
+        DrivenGame after(data, AN_HOUR_LATER);
+        const nlohmann::json end = after.Try("autoplay step EggHatched");
+        EXPECT_EQ(end.value("errors", -1), 0) << end << '\n' << after.Log();
+        EXPECT_EQ(after.Quit(), 0) << after.Log();
+    }
+};
+
+TEST_P(Interruption, AtATutorialStep) {
+    std::vector<std::string> goals;
+    int index = 0;
+    Engine::ForEachEnumMember<Tavrel::E_TutoProgress>([&](std::string_view name, auto) {
+        if (++index % ShortOrLong(5, 1) == 0)
+            goals.push_back(fmt::format("autoplay step {}", name));
+    });
+    ExpectRecovery(goals);
+}
+
+TEST_P(Interruption, AtARandomFrame) {
+    constexpr float TUTORIAL_SECONDS = 630;
+    Engine::RandomStream chance(7);
+    std::vector<std::string> goals(ShortOrLong(SHARES, 200));
+    for (std::string& goal : goals)
+        goal = fmt::format("autoplay for {}", chance.Range(0.0F, TUTORIAL_SECONDS));
+    ExpectRecovery(goals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, Interruption, testing::Range(0, Interruption::SHARES));
+
+struct Start {
+    std::string name;
+    std::string command;
+};
+
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << start.name;
+}
+
+class Monkey : public testing::TestWithParam<Start> {};
+
+// Left to itself the monkey never gets far, so between its turns the autoplayer takes the hero to fights and places.
+TEST_P(Monkey, BreaksNothing) {
+    constexpr int TURN_FRAMES = 5000;
+    const TemporaryFolder data;
+    DrivenGame game(data);
+    game.Do(GetParam().command);
+    for (int frames = 0; frames < ShortOrLong(20'000, 1'000'000); frames += TURN_FRAMES) {
+        game.Do(fmt::format("monkey {}", TURN_FRAMES));
+        ASSERT_EQ(game.Do("autoplay for 15")["errors"], 0) << game.Log();
+    }
+    EXPECT_EQ(game.Quit(), 0) << game.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Monkey,
+                         testing::Values(Start{"early", "boot"}, Start{"middle", "autoplay stage 3"},
+                                         Start{"late", "autoplay stage 5"}));
+
+// Rewrites every number that is a value, not a key, in a record's text.
+std::function<std::string(const std::string&)> WithValues(const std::string& value) {
+    return [value](const std::string& bytes) {
+        static const std::regex number(R"((:"?|[\[,])-?\d[\d.]*)");
+        return StringExtensions::EncodeToBase64(
+            std::regex_replace(*StringExtensions::DecodeFromBase64(bytes), number, "$01" + value));
+    };
+}
+
+std::string WithUnknownIds(const std::string& bytes) {
+    static const std::regex key(R"(\\"(\d+)\\":)");
+    return StringExtensions::EncodeToBase64(std::regex_replace(*StringExtensions::DecodeFromBase64(bytes), key, R"(\"77$1\":)"));
+}
+
+std::string Noise(const std::string& bytes) {
+    Engine::RandomStream chance(bytes.size());
+    std::string noise(bytes.size(), '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(chance.Range(0, 256));
+    return noise;
+}
+
+struct Damage {
+    std::string name;
+    std::function<std::string(const std::string&)> apply;
+    bool isUnreadable = false;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedRecords : public testing::TestWithParam<Damage> {
+protected:
+    static void ExpectSurvival(const Files& good, const std::vector<std::string>& victims) {
+        const TemporaryFolder data;
+        Files stored = good;
+        for (const std::string& victim : victims)
+            stored[victim] = GetParam().apply(good.at(victim));
+        WriteRecords(data, stored);
+
+        DrivenGame game(data, AN_HOUR_LATER);
+        game.Do("boot");
+        const Files found = ReadRecords(data);
+        for (const auto& [name, bytes] : stored) {
+            if (std::ranges::find(victims, name) == victims.end())
+                EXPECT_TRUE(found.contains(name) && !fs::exists(data.Path() / (name + ".damaged"))) << name;
+            else if (GetParam().isUnreadable)
+                EXPECT_EQ(data.Read(name + ".damaged"), bytes) << name;
+        }
+        game.Do(fmt::format("monkey {}", ShortOrLong(1500, 5000)));
+        EXPECT_EQ(game.Quit(), 0) << game.Log();
+    }
+};
+
+TEST_P(DamagedRecords, LeaveAGameThatStartsAndPlays) {
+    const Files good = RecordsAfter(ShortOrLong(0, 1) ? "autoplay step EggDelivered" : "autoplay step KillSheep_2");
+    ASSERT_EQ(good.size(), 12U);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : good)
+        names.push_back(name);
+
+    ExpectSurvival(good, names);
+    for (std::size_t i = 0; i < names.size(); i += ShortOrLong(names.size(), 1)) {
+        SCOPED_TRACE(*StringExtensions::DecodeFromBase64(names[i]));
+        ExpectSurvival(good, {names[i]});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    By, DamagedRecords,
+    testing::Values(Damage{"truncated", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }, true},
+                    Damage{"emptied", [](const std::string&) { return std::string(); }}, Damage{"noise", Noise, true},
+                    Damage{"zero", WithValues("0")}, Damage{"negative", WithValues("-7")},
+                    Damage{"lowest", WithValues("-2147483648")}, Damage{"highest", WithValues("2147483647")},
+                    Damage{"huge", WithValues("9223372036854775807")}, Damage{"infinite", WithValues("1e99")},
+                    Damage{"wrong_type", WithValues("[true]")}, Damage{"unknown_ids", WithUnknownIds}));
+
+void ExpectPlayWithoutSaving(const TemporaryFolder& data, const std::vector<std::string>& launcher) {
+    const Files before = ReadRecords(data);
+    DrivenGame game(data, AN_HOUR_LATER, launcher);
+    EXPECT_GT(game.Do("autoplay step KillSheep_2")["errors"], 0);
+    EXPECT_EQ(game.Quit(), 0) << game.Log();
+    EXPECT_EQ(ReadRecords(data), before);
+}
+
+TEST(DataFolder, ThatTakesNoMoreBytesCostsErrorLinesButNotTheOldFiles) {
+    const TemporaryFolder data;
+    WriteRecords(data, RecordsAfter("autoplay step KillSheep"));
+    // The log goes through a pipe, which the limit on file size does not touch.
+    ExpectPlayWithoutSaving(data, {"bash", "-c", R"(trap "" XFSZ; exec 2> >(cat >&2); ulimit -f 0; exec "$@")", "-"});
+}
+
+TEST(DataFolder, ThatIsReadOnlyCostsErrorLinesButNotTheOldFiles) {
+    const TemporaryFolder data;
+    WriteRecords(data, RecordsAfter("autoplay step KillSheep"));
+    fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::vector<std::string> asAnyoneElse{"setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"};
+    ExpectPlayWithoutSaving(data, geteuid() == 0 ? asAnyoneElse : std::vector<std::string>());
+    fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// With an egg in the smithy and monsters waiting to respawn.
+TEST(WrongClock, AYearBackOrTenAheadStopsNeitherEggsNorMonsters) {
+    const Files records = RecordsAfter("autoplay step EggDelivered");
+    for (const char* clock : {"2025-01-01T10:00:00", "2036-01-01T10:00:00"}) {
+        SCOPED_TRACE(clock);
+        const TemporaryFolder data;
+        WriteRecords(data, records);
+        DrivenGame game(data, {"--clock", clock});
+        const int kills = game.Do("autoplay step EggHatched")["kills"];
+        const nlohmann::json later = game.Do("autoplay for 240");
+        EXPECT_GT(later["kills"], kills + 15);
+        EXPECT_EQ(later["errors"], 0) << game.Log();
+    }
+}
+
+} // namespace
+} // namespace Testing
