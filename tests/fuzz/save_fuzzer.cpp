@@ -19,7 +19,9 @@
 namespace {
 
 using namespace Tavrel;
-using Records = boost::mp11::mp_list<SaveData_Account, SaveData_Weapon, SaveData_Building, SaveData_World, SaveData_OnBoarding, SaveData_Cargo, SaveData_Ability, SaveData_Event, SaveData_Quest, SaveData_Chest, SaveData_Ally, SaveData_MonsterBall>;
+using Records = boost::mp11::mp_list<SaveData_Account, SaveData_Weapon, SaveData_Building, SaveData_World,
+                                     SaveData_OnBoarding, SaveData_Cargo, SaveData_Ability, SaveData_Event,
+                                     SaveData_Quest, SaveData_Chest, SaveData_Ally, SaveData_MonsterBall>;
 
 constexpr std::size_t RECORD_COUNT = boost::mp11::mp_size<Records>::value;
 constexpr std::uint8_t RAW_FILE = 0x80;
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = Testing::AsText(data + 1, size - 1);
     boost::mp11::mp_with_index<RECORD_COUNT>(data[0] % RECORD_COUNT, [&](auto index) {
         boost::mp11::mp_at<Records, decltype(index)> record;
-        LoadFrom(record, data[0] & RAW_FILE ? std::string(text) : Halvora::Util::StringExtensions::EncodeToBase64(text));
+        LoadFrom(record,
+                 data[0] & RAW_FILE ? std::string(text) : Halvora::Util::StringExtensions::EncodeToBase64(text));
     });
     return 0;
 }

@@ -142,7 +142,8 @@ std::function<std::string(const std::string&)> WithValues(const std::string& val
 
 std::string WithUnknownIds(const std::string& bytes) {
     static const std::regex key(R"(\\"(\d+)\\":)");
-    return StringExtensions::EncodeToBase64(std::regex_replace(*StringExtensions::DecodeFromBase64(bytes), key, R"(\"77$1\":)"));
+    return StringExtensions::EncodeToBase64(
+        std::regex_replace(*StringExtensions::DecodeFromBase64(bytes), key, R"(\"77$1\":)"));
 }
 
 std::string Noise(const std::string& bytes) {
@@ -202,7 +203,8 @@ TEST_P(DamagedRecords, LeaveAGameThatStartsAndPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     By, DamagedRecords,
-    testing::Values(Damage{"truncated", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }, true},
+    testing::Values(Damage{"truncated", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
+                           true},
                     Damage{"emptied", [](const std::string&) { return std::string(); }}, Damage{"noise", Noise, true},
                     Damage{"zero", WithValues("0")}, Damage{"negative", WithValues("-7")},
                     Damage{"lowest", WithValues("-2147483648")}, Damage{"highest", WithValues("2147483647")},

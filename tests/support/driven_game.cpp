@@ -7,8 +7,9 @@
 namespace Testing {
 namespace {
 
-std::vector<std::string> DriveCommand(const TemporaryFolder& dataFolder, const std::vector<std::string>& options, std::vector<std::string> command) {
-command.insert(command.end(), {Program("tavrel-drive"), "--data-dir", dataFolder.Path()});
+std::vector<std::string> DriveCommand(const TemporaryFolder& dataFolder, const std::vector<std::string>& options,
+                                      std::vector<std::string> command) {
+    command.insert(command.end(), {Program("tavrel-drive"), "--data-dir", dataFolder.Path()});
     command.insert(command.end(), options.begin(), options.end());
     for (const auto& [option, value] : {std::pair("--seed", "1"), std::pair("--clock", DrivenGame::DEFAULT_CLOCK)}) {
         if (std::ranges::find(options, option) == options.end())
@@ -23,7 +24,9 @@ std::string Program(const std::string& name) {
     return BinaryFolder() + "/" + name;
 }
 
-DrivenGame::DrivenGame(const TemporaryFolder& dataFolder, const std::vector<std::string>& options, const std::vector<std::string>& launcher) : _process(DriveCommand(dataFolder, options, launcher)) {}
+DrivenGame::DrivenGame(const TemporaryFolder& dataFolder, const std::vector<std::string>& options,
+                       const std::vector<std::string>& launcher)
+    : _process(DriveCommand(dataFolder, options, launcher)) {}
 
 nlohmann::json DrivenGame::Do(const std::string& command) {
     nlohmann::json answer = Try(command);

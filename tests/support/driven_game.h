@@ -16,7 +16,8 @@ public:
 
     // The seed is 1 and the clock DEFAULT_CLOCK unless the options name others.
     // The launcher is a command that runs the rest of its arguments under some restriction.
-explicit DrivenGame(const TemporaryFolder& dataFolder, const std::vector<std::string>& options = {}, const std::vector<std::string>& launcher = {});
+    explicit DrivenGame(const TemporaryFolder& dataFolder, const std::vector<std::string>& options = {},
+                        const std::vector<std::string>& launcher = {});
 
     // Throws, with the game's log, when the answer is an error or none comes; that fails the test.
     nlohmann::json Do(const std::string& command);

@@ -115,6 +115,9 @@ bool EnemySpawnGroup::BindRows() {
 void EnemySpawnGroup::RestoreMembers() {
     Common::Exrensions::DeleteChildren(*_enemyContainer);
     SetEnemyCount(std::clamp(EnemyCount(), 0, std::max(_maxSpawnCount, 0)));
+    // After the clock has been set back, nothing would come until it had caught up.
+    if (LastRespawnedTimeTick() > WallClock::NowTicks())
+        SetLastRespawnedTimeTick(WallClock::NowTicks());
     while (_isInit && MemberCount() < EnemyCount())
         CreateEnemy();
 }

@@ -22,7 +22,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (error)
         throw unusable(error.message());
 
-    _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The folder itself is locked, so one that cannot be written can still be played from.
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0)
         throw unusable(std::strerror(errno));
 

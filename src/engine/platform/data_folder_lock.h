@@ -8,7 +8,7 @@ namespace Engine {
 // other's saves. The system drops the lock however the process ends.
 class DataFolderLock {
 public:
-    // Throws StartupError when the folder cannot be written or is in use.
+    // Throws StartupError when the folder cannot be made or read, or is in use.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -29,6 +29,12 @@ constexpr int NO_SLOT = -1;
 // So that the countdown begins on its full figure.
 constexpr int RESPAWN_EXTRA_SECONDS = 1;
 
+// A stored deadline lies further off than its whole wait only when the clock has been set back; the wait then starts
+// again.
+void LimitWait(std::int64_t& deadline, double seconds) {
+    deadline = std::min(deadline, WallClock::AddSeconds(WallClock::NowTicks(), seconds));
+}
+
 // An account's first chest has a time of its own, whatever its row says.
 float TakeRevealSeconds(const ChestData& chest) {
     if (!OnBoardingManager::IsFirstChest())
@@ -216,6 +222,7 @@ void ChestManager::RegistChestSpawner(std::string_view spawnerKey, const ChestSp
         stored = std::make_shared<ChestSpawnerStatus>();
         LayNextChest(data->id, *stored);
     }
+    LimitWait(stored->RespawnFinishTimeTick, data->RespawnCoolTimeSec + RESPAWN_EXTRA_SECONDS);
     status = stored;
 }
 
@@ -251,8 +258,12 @@ bool ChestManager::OnInit() {
         // A chest without a row could never be opened, and would block its slot for good.
         if (status && !ChestData::Get(status->ID_Chest))
             status = nullptr;
-        if (status)
-            status->SlotIndex = slotIndex;
+        if (!status)
+            continue;
+        status->SlotIndex = slotIndex;
+        LimitWait(status->RevealFinishTimeTick,
+                  std::max<double>(ChestData::Get(status->ID_Chest)->RevealTimeSec,
+                                   RemoteConfig::GetFloat(RemoteConfig::FirstChest_OpenTimeSec)));
     }
     return true;
 }
