@@ -5,6 +5,7 @@ from .. import layout
 from .writer import placed, write_template
 
 HARVEST_REACH = 1.1
+ABOVE_QUEST_MARK = 4.4
 GIVER_TYPES = {
     layout.MEADOW: "Farmer",
     layout.DESERT: "Trader",
@@ -47,7 +48,8 @@ def _arrow_places():
 
 def _arrow(step, at, focus):
     fields = {"_targetProgress": step, "_focusCamWhenTargeted": focus}
-    return placed(f"Arrow_{step}", "World/Guidance/FieldArrow", at, components={"OnBoardingFieldArrow": fields})
+    lifted = {"overrides": {"Marker": {"position": [0, ABOVE_QUEST_MARK, 0]}}} if at == layout.GUIDE_AT_START else {}
+    return placed(f"Arrow_{step}", "World/Guidance/FieldArrow", at, components={"OnBoardingFieldArrow": fields}, **lifted)
 
 
 def _lock(lock):
