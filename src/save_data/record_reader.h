@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,11 @@ public:
         }
     }
 
-    void MarkDamaged(const char* key) { _damagedKeys.emplace_back(key); }
+    void MarkDamaged(const char* key) {
+        if (std::ranges::find(_damagedKeys, key) == _damagedKeys.end()) {
+            _damagedKeys.emplace_back(key);
+        }
+    }
     const std::vector<std::string_view>& DamagedKeys() const { return _damagedKeys; }
 
 private:

@@ -22,7 +22,8 @@ TEST_F(SoundEffects, AClipDoesNotRestartWhileItsWindowIsOpen) {
     EXPECT_EQ(PlayingCount(), 2);
 
     engine.RunSeconds(0.15);
-    SoundManager::PlaySfx("LevelUp");
+    SoundManager::PlayRandomSfx({});
+    SoundManager::PlayRandomSfx({"LevelUp"});
     EXPECT_EQ(PlayingCount(), 3);
     EXPECT_TRUE(log.errors.empty());
 }

@@ -179,11 +179,12 @@ TEST_F(SaveRecords, ADamagedCollectionCostsOnlyItselfAndTheFileIsCopied) {
     }
 }
 
-TEST_F(SaveRecords, ABuildingOfUnknownKindIsSkipped) {
+TEST_F(SaveRecords, ABuildingOfUnknownKindIsSkippedAndTheFileIsCopied) {
     FileSaveUtil::Save("save_bld_1", R"({"b_list":[ {"id":"1", "s_type":"5"}, {"id":"2", "s_type":"0"} ]})");
     SaveDataManager::LoadAll();
     EXPECT_THAT(Get<SaveData_Building>().BuildingStatusList, ElementsAre(testing::Key(2)));
-    EXPECT_THAT(log.errors, ElementsAre("정의되지 않은 BuildingSaveDataType 입니다! : 5"));
+    EXPECT_THAT(log.errors, ElementsAre("정의되지 않은 BuildingSaveDataType 입니다! : 5", HasSubstr("b_list")));
+    EXPECT_EQ(BytesOf("save_bld_1", ".damaged"), BytesOf("save_bld_1"));
 }
 
 } // namespace

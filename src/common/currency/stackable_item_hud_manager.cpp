@@ -32,9 +32,11 @@ void StackableItemHudManager::ShowHud(E_StackableItemType type) {
     _hudList[type] = &hud;
     hud.SetTargetItemType(type);
     // The fly-in is measured from where the counter will stand.
-    RebuildLayout(_containerTF->GetGameObject());
+    if (_containerTF)
+        RebuildLayout(_containerTF->GetGameObject());
     if (const Player* player = WorldManager::Player())
         hud.SetSpreadPoint_WorldPos(player->GetTransform().Position());
+    // From 0, so that the whole amount flies in as a gain.
     hud.Refresh(0, true);
     hud.Refresh(false);
 }

@@ -23,13 +23,23 @@ std::optional<BigInteger> ShiftPoint(std::string_view number, std::size_t places
 
 } // namespace
 
+const std::vector<std::string>& DigitUnits() {
+    static const std::vector<std::string> units = [] {
+        std::vector<std::string> texts;
+        for (const char letter : UNIT_LETTERS)
+            texts.push_back({letter});
+        for (const char first : UNIT_LETTERS)
+            for (const char second : UNIT_LETTERS)
+                texts.push_back({first, second});
+        return texts;
+    }();
+    return units;
+}
+
 std::string GetDigitUnit(int index) {
     if (index < 0)
         return {};
-    if (index >= LETTERS + LETTERS * LETTERS)
-        return std::string(OverDigit);
-    const char last = UNIT_LETTERS[index % LETTERS];
-    return index < LETTERS ? std::string{last} : std::string{UNIT_LETTERS[index / LETTERS - 1], last};
+    return index < std::ssize(DigitUnits()) ? DigitUnits()[index] : std::string(OverDigit);
 }
 
 std::string ToDigitString(const BigInteger& self, int converHuddle) {

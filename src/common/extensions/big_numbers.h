@@ -5,12 +5,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Amounts of any size, with a letter unit for each factor of 1,000: "A" to "Z", then "AA" to "ZZ".
 namespace Tavrel::Common::Exrensions {
 
 inline constexpr std::string_view OverDigit = "??";
 
+// The unit at index i stands for 1,000 to the power of i + 1.
+const std::vector<std::string>& DigitUnits();
 // Empty for a negative index, OverDigit past "ZZ".
 std::string GetDigitUnit(int index);
 // Keeps three digits and cuts the rest off. A value below `converHuddle`, which counts as at least 1000, is written

@@ -37,6 +37,10 @@ public:
         if (std::size(soundHref) > 0)
             PlaySfx(std::data(soundHref)[DrawIndex(std::size(soundHref))], volume, pitch, multipleSfxLimitSec);
     }
+    template <class Sounds = std::initializer_list<std::string_view>>
+    static void PlayRandomSfx(const Sounds& soundHref) {
+        PlayRandomSfx(1, 1, DEFAULT_WINDOW, soundHref);
+    }
 
     static void AddSfxLimitDic(const Asset<AudioClip>& key, float multipleSfxLimitSec = DEFAULT_WINDOW);
 

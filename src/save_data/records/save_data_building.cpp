@@ -49,6 +49,8 @@ void SaveData_Building::OnLoad(RecordReader& node) {
     for (const JsonNode& element : list.Children()) {
         if (const auto status = LoadBuildingDataForEachClass(element)) {
             BuildingStatusList[status->ID] = status;
+        } else {
+            node.MarkDamaged(KEY_BUILDINGSTATUS);
         }
     }
 }
