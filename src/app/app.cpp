@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/platform/application.h"
+#include "engine/platform/call_stack.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/services/services.h"
@@ -309,7 +310,9 @@ void App::LogMessageReceiver(std::string_view condition, std::string_view stackT
     if (type != LogType::Error && type != LogType::Exception)
         return;
     Services::CrashReport().LogBreadcrumb(fmt::format("{}{}", condition, stackTrace));
-    SlackLogger::Send(condition, stackTrace);
+    // Many errors are logged by one shared line, and only its callers tell them apart.
+    if (BuildTools::BuildSetting::IS_DEV())
+        SlackLogger::Send(condition, fmt::format("{}{}", stackTrace, DescribeCallStack()));
 }
 
 } // namespace Halvora::Core

@@ -33,7 +33,9 @@ std::string Host() {
         host.pop_back();
     if (!host.empty() && host.find("://") == std::string::npos)
         return "https://" + host;
-    const bool isLocal = host.starts_with("http://127.0.0.1:") || host.starts_with("http://localhost:");
+    // Before an '@', such a beginning would be a user's name and not the host.
+    const bool isLocal = (host.starts_with("http://127.0.0.1:") || host.starts_with("http://localhost:")) &&
+                         host.find('@') == std::string::npos;
     return isLocal || host.starts_with("https://") ? host : "";
 }
 

@@ -36,11 +36,12 @@ public:
         return true;
     }
 
-    // Writes the bool, int, enum, float and double fields, and the texts that IsNullOrEmpty does not accept.
+    // Writes the bool, int, enum, float and double fields, and the texts that IsNullOrEmpty does not accept. Static
+    // fields come last; DecodeTo never touches them.
     template <class T>
     static JsonNode EncodeToJsonClass(const T& o) {
         JsonNode node = JsonNode::Object();
-        ForEachField(o, [&]<class Field>(std::string_view name, const Field& field) {
+        ForEachFieldAndStatic(o, [&]<class Field>(std::string_view name, const Field& field) {
             if constexpr (std::is_enum_v<Field>) {
                 node.Add(name, static_cast<int>(field));
             } else if constexpr (std::is_same_v<Field, std::string>) {
@@ -59,7 +60,7 @@ public:
     template <class T>
     static std::string Obj2String(const T& o) {
         std::string text = ShortTypeName(typeid(o)) + "\n";
-        ForEachField(o, [&](std::string_view name, const auto& field) {
+        ForEachFieldAndStatic(o, [&](std::string_view name, const auto& field) {
             text += fmt::format("{0}:{1}\n", name, ValueText(field));
         });
         return text;
@@ -94,6 +95,14 @@ public:
 
 private:
     static void ReportMissingNode();
+
+    template <class T>
+    static void ForEachFieldAndStatic(const T& o, auto visit) {
+        using namespace boost::describe;
+        ForEachField(o, visit);
+        boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited | mod_static>>(
+            [&](auto member) { visit(std::string_view(member.name), *member.pointer); });
+    }
 
     template <class Field>
     static void ReadCell(const JsonNode& cell, Field& field) {

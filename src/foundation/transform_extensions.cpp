@@ -7,14 +7,20 @@ namespace Halvora::Util {
 
 namespace {
 
-// In the order of PivotType, which the first nine AnchorTypes share.
-constexpr Vec2 POINTS[] = {{0, 1}, {0, 0.5f}, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0}, {1, 1}, {1, 0.5f}, {1, 0}};
+// In the order of PivotType.
+constexpr Vec2 PivotJob[] = {{0, 1}, {0, 0.5f}, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0}, {1, 1}, {1, 0.5f}, {1, 0}};
 
-// The remaining AnchorTypes, in order.
-constexpr Anchors STRETCHES[] = {
-    {{0, 0}, {0, 1}},       {{0.5f, 0}, {0.5f, 1}}, {{1, 0}, {1, 1}}, {{0, 1}, {1, 1}},
-    {{0, 0.5f}, {1, 0.5f}}, {{0, 0}, {1, 0}},       ANCHORS_STRETCH,
+// In the order of AnchorType.
+// clang-format off
+constexpr Anchors AnchorJob[] = {
+    {{0, 1}, {0, 1}},       {{0, 0.5f}, {0, 0.5f}},       {{0, 0}, {0, 0}},
+    {{0.5f, 1}, {0.5f, 1}}, {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{0.5f, 0}, {0.5f, 0}},
+    {{1, 1}, {1, 1}},       {{1, 0.5f}, {1, 0.5f}},       {{1, 0}, {1, 0}},
+    {{0, 0}, {0, 1}},       {{0.5f, 0}, {0.5f, 1}},       {{1, 0}, {1, 1}},
+    {{0, 1}, {1, 1}},       {{0, 0.5f}, {1, 0.5f}},       {{0, 0}, {1, 0}},
+    ANCHORS_STRETCH,
 };
+// clang-format on
 
 bool IsPreset(size_t index, size_t count) {
     if (index >= count) {
@@ -43,13 +49,9 @@ void TransformExtensions::LookAt_OnlyYAxis(Transform& tf, const Transform& lookT
 }
 
 void TransformExtensions::SetAnchor(RectTransform& src, AnchorType type) {
-    const auto index = static_cast<size_t>(type);
-    if (!IsPreset(index, std::size(POINTS) + std::size(STRETCHES))) {
-        return;
+    if (const auto index = static_cast<size_t>(type); IsPreset(index, std::size(AnchorJob))) {
+        src.SetAnchors(AnchorJob[index].min, AnchorJob[index].max);
     }
-    const Anchors anchors =
-        index < std::size(POINTS) ? Anchors{POINTS[index], POINTS[index]} : STRETCHES[index - std::size(POINTS)];
-    src.SetAnchors(anchors.min, anchors.max);
 }
 
 void TransformExtensions::SetAnchor(RectTransform& src, const Rect& rect) {
@@ -57,8 +59,8 @@ void TransformExtensions::SetAnchor(RectTransform& src, const Rect& rect) {
 }
 
 void TransformExtensions::SetPivot(RectTransform& src, PivotType type) {
-    if (const auto index = static_cast<size_t>(type); IsPreset(index, std::size(POINTS))) {
-        src.SetPivot(POINTS[index]);
+    if (const auto index = static_cast<size_t>(type); IsPreset(index, std::size(PivotJob))) {
+        src.SetPivot(PivotJob[index]);
     }
 }
 

@@ -18,10 +18,22 @@ namespace {
 
 using testing::HasSubstr;
 
+void Fail(std::string_view thing) {
+    Log::Error("the {} is stuck", thing);
+}
+
 class ErrorReporter : public testing::Test {
 protected:
-    // Logs the same error twice and runs until the reporter writes that line.
+    // Logs the same error twice, each time from the same calls, and runs until the reporter writes that line.
     void Report(const std::string& answer, const std::string& lastLine) {
+        Report(answer, lastLine, 1, [] {
+#pragma GCC unroll 1
+            for (int i = 0; i < 2; ++i)
+                Fail("gate");
+        });
+    }
+
+    void Report(const std::string& answer, const std::string& lastLine, int reports, void (*makeErrors)()) {
         _server.Post("/api/.*", [this, answer](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(_mutex);
             _posts.push_back(request);
@@ -32,12 +44,11 @@ protected:
         Testing::TestEngine engine({.application = {.productName = "Tavrel", .development = true}});
         Testing::Spawn(R"({"components": {"App": {}}})");
         const Testing::LogCapture log;
-        for (int i = 0; i < 2; ++i)
-            Log::Error("the gate is stuck");
+        makeErrors();
         EXPECT_TRUE(engine.RunUntil(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return std::ranges::count(log.infos, "SEND_TO_SLACK] " + lastLine) > 0;
+                return std::ranges::count(log.infos, "SEND_TO_SLACK] " + lastLine) >= reports;
             },
             200));
     }
@@ -63,6 +74,14 @@ TEST_F(ErrorReporter, AnErrorArrivesOnceAsMessageReplyAndScreenshot) {
     EXPECT_THAT(posts[1].get_file_value("attachments").content, HasSubstr("notices_test.cpp"));
     EXPECT_EQ(posts[2].path, "/api/files.upload");
     EXPECT_THAT(posts[2].get_file_value("file").content, testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(ErrorReporter, TwoCallersOfOneLogLineAreReportedSideBySide) {
+    Report(R"({"ok": true, "ts": "17.500"})", "End", 2, [] {
+        Fail("gate");
+        Fail("door");
+    });
+    EXPECT_EQ(Posts().size(), 6U);
 }
 
 TEST_F(ErrorReporter, ARefusalEndsTheReport) {

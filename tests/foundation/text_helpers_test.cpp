@@ -27,8 +27,9 @@ struct Row {
     bool IsOn = false;
     Mood Feels = Mood::Asleep;
     double Precise = 2.5;
+    static inline int Shared = 4;
 };
-BOOST_DESCRIBE_STRUCT(Row, (), (id, Name, Rate, Count, Ticks, IsOn, Feels, Precise))
+BOOST_DESCRIBE_STRUCT(Row, (), (id, Name, Rate, Count, Ticks, IsOn, Feels, Precise, Shared))
 
 Row Decode(std::string_view json) {
     Row row;
@@ -97,9 +98,9 @@ TEST(StringExtensions, DecodesCellsByFieldName) {
 TEST(StringExtensions, DescribesARecord) {
     const Row row{.id = 1, .Name = "null"};
     EXPECT_EQ(StringExtensions::EncodeToJsonClass(row).ToString(),
-              R"({"id":"1", "Rate":"-1", "Count":"-1", "IsOn":"false", "Feels":"6", "Precise":"2.5"})");
+              R"({"id":"1", "Rate":"-1", "Count":"-1", "IsOn":"false", "Feels":"6", "Precise":"2.5", "Shared":"4"})");
     EXPECT_EQ(StringExtensions::Obj2String(row),
-              "Row\nid:1\nName:null\nRate:-1\nCount:-1\nTicks:0\nIsOn:False\nFeels:Asleep\nPrecise:2.5\n");
+              "Row\nid:1\nName:null\nRate:-1\nCount:-1\nTicks:0\nIsOn:False\nFeels:Asleep\nPrecise:2.5\nShared:4\n");
 }
 
 TEST(StringExtensions, ConvertsTexts) {

@@ -41,6 +41,22 @@ TEST_F(Gallery, EffectsShapeWhatIsDrawn) {
     EXPECT_FALSE(Get<Graphic>("Confetti").Mesh().Vertices().empty());
 }
 
+TEST_F(Gallery, ParticlesStayBehindUnlessTheirSpaceMovesToo) {
+    for (const auto& [space, left] : {std::pair{"Local", -5.0F}, {"World", -105.0F}, {"Custom", -75.0F}}) {
+        Show(fmt::format(
+            R"({{"name": "Space"}}, {{"name": "Dot", "components": {{"RectTransform": {{}}, "UIParticle": {{}},
+            "ParticleSystem": {{"burst": 1, "size": 10, "aspect": 2, "space": "{}", "customSpace": "Space"}}}}}})",
+            space));
+        const auto corner = [this] { return Vec2(Get<Graphic>("Dot").Mesh().Vertices()[0].position); };
+        ASSERT_EQ(Get<Graphic>("Dot").Mesh().Vertices().size(), 4U) << space;
+        EXPECT_TRUE(IsNear(corner(), {-5, -10})) << space;
+        Get<RectTransform>("Dot").SetAnchoredPosition({100, 0});
+        Object("Space").GetTransform().SetLocalPosition({30, 0, 0});
+        engine.RunFrames(1);
+        EXPECT_TRUE(IsNear(corner(), {left, -10})) << space;
+    }
+}
+
 TEST_F(Gallery, AFastButtonClicksOnThePressOnceAndOnlyWhileInteractable) {
     auto& button = Get<UI::FastButton>("Fast");
     int clicks = 0;
@@ -76,6 +92,20 @@ TEST_F(Gallery, ADragSnapsToTheNearestPageOnce) {
     EXPECT_EQ(pages.ItemIndex(), 2);
     EXPECT_NEAR(pages.HorizontalNormalizedPosition(), 1, 1e-4F);
     EXPECT_EQ(snaps, 1);
+}
+
+TEST_F(Gallery, AFlungViewCoastsAndStillEndsOnAPage) {
+    auto& pages = Get<UI::SnapScrollView>("Pages");
+    pages.Init();
+    pages.ResetItemNormals();
+    Press({400, 100});
+    for (const float x : {340.0F, 280.0F, 220.0F})
+        Move({x, 100});
+    Release();
+    EXPECT_EQ(pages.ItemIndex(), 0);
+    engine.RunSeconds(3);
+    EXPECT_EQ(pages.ItemIndex(), 2);
+    EXPECT_NEAR(pages.HorizontalNormalizedPosition(), 1, 1e-4F);
 }
 
 TEST_F(Gallery, ARequestFromInsideAnOverlaysCallbackIsNotLost) {

@@ -37,9 +37,9 @@ constexpr std::string_view REWARDED_VIDEO = "RewardedVideo";
 constexpr std::string_view INTERSTITIAL = "Interstitial";
 constexpr std::string_view BANNER = "Banner";
 
-Util::OrderedMap<std::string, Analytics::ParamAction> additionalParam;
-Util::OrderedMap<std::string, std::string> userPropertyParam;
-std::optional<std::int64_t> playStartTime;
+Util::OrderedMap<std::string, Analytics::ParamAction> _additionalParam;
+Util::OrderedMap<std::string, std::string> _userPropertyParam;
+std::optional<std::int64_t> _playStartTime;
 
 template <class Enum>
 Enum After(Enum first, int steps) {
@@ -62,12 +62,12 @@ std::string ThreeDigits(int number) {
 }
 
 void AddUserProperties(ServiceParams& params) {
-    for (const auto& [key, value] : userPropertyParam)
+    for (const auto& [key, value] : _userPropertyParam)
         params.push_back({key, value});
 }
 
 ServiceParams WithExtras(ServiceParams params) {
-    for (const auto& [key, action] : additionalParam)
+    for (const auto& [key, action] : _additionalParam)
         params.push_back(action ? ServiceParam{key, action()} : ServiceParam{key, {}});
     AddUserProperties(params);
     return params;
@@ -119,7 +119,7 @@ void SendTutorialStage(int stage, Custom_OutCome outcome) {
 
 int SecondsPlayed() {
     const std::int64_t now = Engine::WallClock::NowTicks();
-    return static_cast<int>(Engine::WallClock::SecondsBetween(playStartTime.value_or(now), now));
+    return static_cast<int>(Engine::WallClock::SecondsBetween(_playStartTime.value_or(now), now));
 }
 
 void SendLevelEnd(int level, int success, int playTime, int fail, int levelType, int clickCount) {
@@ -191,7 +191,7 @@ void SetNewOrOldDimension() {
 } // namespace
 
 void Analytics::Init() {
-    playStartTime = Engine::WallClock::NowTicks();
+    _playStartTime = Engine::WallClock::NowTicks();
     Services::Analytics().Initialize(/*useBuildNumber=*/true);
     EVENT_FirstOpen();
     SetNewOrOldDimension();
@@ -216,11 +216,11 @@ void Analytics::LogMobileAnalytics(std::string_view eventName, MA_PARAM param, i
 void Analytics::SetUserProperty(std::string_view key, std::string_view value) {
     if (Services::Social().IsInitialized())
         Services::Analytics().SetUserProperty(key, value);
-    userPropertyParam[std::string(key)] = value;
+    _userPropertyParam[std::string(key)] = value;
 }
 
 void Analytics::RegistParamAction(std::string_view key, ParamAction action) {
-    additionalParam[std::string(key)] = std::move(action);
+    _additionalParam[std::string(key)] = std::move(action);
 }
 
 bool Analytics::IsSendedEvent(std::string_view eventName) {
@@ -277,7 +277,7 @@ void Analytics::EVENT_EndShade(int order) {
 }
 
 void Analytics::Event_Start(std::string_view progression, int stage, int item_name, int level_type) {
-    playStartTime = Engine::WallClock::NowTicks();
+    _playStartTime = Engine::WallClock::NowTicks();
     SendProgression("Start", StageProgression(progression, stage));
 
     ServiceParams params{Param(MA_PARAM::level_name, ThreeDigits(stage))};
@@ -291,7 +291,7 @@ void Analytics::Event_Start(std::string_view progression, int stage, int item_na
 
 void Analytics::Event_StartV2(std::string_view /*progression*/, int day, int theme, int step, std::string_view stepName,
                               int /*item_name*/, int /*level_type*/) {
-    playStartTime = Engine::WallClock::NowTicks();
+    _playStartTime = Engine::WallClock::NowTicks();
     SendProgression("Start", DayProgression(day, theme, step));
     SendLevelEvent(MA_EVENT::level_start, {Param(MA_PARAM::level_name, ThreeDigits(day))});
     if (step <= 0 && day <= TUTORIAL_DAYS)

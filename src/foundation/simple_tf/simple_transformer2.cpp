@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/define_component.h"
+#include "foundation/vector_extensions.h"
 
 namespace Halvora::Util::SimpleTF {
 
@@ -228,8 +229,7 @@ Routine SimpleTransformer2::Co_Shake(Ref<Transform> target, float duration, int 
 }
 
 Vec3 SimpleTransformer2::LerpBezier(Vec3 start, Vec3 middle, Vec3 end, float delta) {
-    const float rest = 1 - delta;
-    return rest * rest * start + 2 * rest * delta * middle + delta * delta * end;
+    return VectorExtensions::CalcBezier(start, middle, end, delta);
 }
 
 float SimpleTransformer2::CalcShakeToLargeRange(float range, float ratio, int count) {

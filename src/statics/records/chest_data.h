@@ -17,6 +17,8 @@ struct ChestData : Data {
     int RevealTimeSec = 0;
     int RewardGroupId = 0; // the Group of the GachaRewardData rows drawn when it opens
 
+    void ParseJson() override {}
+
     // Null, with an error line, when there is no such row.
     static const ChestData* Get(int id);
     static std::vector<const ChestData*> GetAllData();

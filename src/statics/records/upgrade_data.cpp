@@ -11,7 +11,7 @@ namespace Halvora::Statics {
 namespace {
 
 using RowsByLevel = std::unordered_map<int, const UpgradeData*>;
-std::unordered_map<int, RowsByLevel> indexedData;
+std::unordered_map<int, RowsByLevel> _indexedData;
 
 } // namespace
 
@@ -20,15 +20,15 @@ void UpgradeData::ParseJson() {
 }
 
 void UpgradeData::PreloadDataIndex() {
-    indexedData.clear();
+    _indexedData.clear();
     for (const UpgradeData* row : DataBase::GetValues<UpgradeData>(DataBase::TYPE_BY::ID)) {
-        indexedData[row->Group][row->CurLevel] = row;
+        _indexedData[row->Group][row->CurLevel] = row;
     }
 }
 
 const UpgradeData* UpgradeData::Get(int groupID, int curLevel) {
-    const auto group = indexedData.find(groupID);
-    if (group == indexedData.end()) {
+    const auto group = _indexedData.find(groupID);
+    if (group == _indexedData.end()) {
         Log::Error("[WeaponUpgradeData.Get] 그룹 ID 에 해당하는 값이 없습니다! : groupID={0}", groupID);
         return nullptr;
     }

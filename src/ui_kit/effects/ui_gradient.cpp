@@ -42,6 +42,8 @@ void UIGradient::ModifyMesh(UiMesh& mesh, const Graphic& graphic) {
         return;
     }
     const Rect rect = graphic.GetRectTransform().LocalRect();
+    if (rect.size.x == 0 || rect.size.y == 0)
+        return;
     const Matrix2x3 matrix =
         LocalPositionMatrix(rect, Normalized(Vec2(direction.x * rect.size.y / rect.size.x, direction.y)));
     for (UiVertex& vertex : mesh.Vertices())
