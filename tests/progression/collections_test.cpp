@@ -1,4 +1,6 @@
 #include "common/account/ability_manager.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "guidance/global_event_manager.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/allies/ally_manager.h"
@@ -258,6 +260,19 @@ TEST_F(Collections, AlliesAreUnknownUntilOwnedAndThenEquippedThroughThePointer) 
     EXPECT_THAT(AllyManager::EquipingAllyId_List(), ElementsAre(Pair(0, LAMB)));
     EXPECT_TRUE(IsShown("Ally_1/EquipIcon"));
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Collections, AScreenKeepsClearOfANotchWhileItsDimmerCoversIt) {
+    constexpr int NOTCH = 120;
+    Engine::Screen::SetInsets({.top = NOTCH});
+    Hud().OpenMenu_AllyInventory();
+    engine.RunSeconds(0.5);
+
+    const auto top = [](std::string_view path) {
+        return Hud().GetGameObject().Find(path)->GetComponent<Engine::RectTransform>()->WorldRect().Max().y;
+    };
+    EXPECT_LE(top("AllyManagementView/BTN_Close"), Engine::Screen::Height() - NOTCH);
+    EXPECT_GE(top("AllyManagementView/BTN_BgBlack"), Engine::Screen::Height());
 }
 
 } // namespace
