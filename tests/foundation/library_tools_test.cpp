@@ -83,6 +83,27 @@ TEST(Transformers, MoveATargetToAMarker) {
     EXPECT_EQ(done, 2) << "a caller must not be left waiting for a target that is gone";
 }
 
+TEST(Transformers, ARefusedChangeNamesItsFirstProblemAndStillAnswers) {
+    const Testing::TestEngine engine;
+    const Testing::LogCapture log;
+    GameObject& rig = Testing::Spawn(R"({"components": {"SimpleTransformInfo": {"Key": "a"},
+        "SimpleTransformer2": {"_infos": ["."], "_curves": [{"Key": "c", "Curve": 1}]}}})");
+    int done = 0;
+    const auto change = [&](int option, const char* begin, const char* end, const char* curve) {
+        rig.GetComponent<SimpleTransformer2>()->Change(&rig.GetTransform(),
+                                                       static_cast<SimpleTransformer2::EOption>(option), 1, begin, end,
+                                                       curve, [&] { ++done; });
+    };
+    change(1, "x", "a", "");
+    change(1, "x", "y", "c");
+    change(8, "a", "a", "c");
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(log.errors,
+              (std::vector<std::string>{"[SimpleTransformer2.Change] 커브 정보의 키가 없습니다.",
+                                        "[SimpleTransformer2.Change] 시작 정보를 찾을 수 없습니다. key: x",
+                                        "[SimpleTransformer2.Change] 해당 옵션을 실행할 수 없습니다. option: 8"}));
+}
+
 TEST(VisibleFollower, ShowsAFrameLateAndHidesAtOnce) {
     Testing::TestEngine engine;
     const GameObject& root = Testing::Spawn(R"({"children": [{"name": "Tail", "active": false},

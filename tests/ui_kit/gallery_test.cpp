@@ -118,6 +118,19 @@ TEST_F(Gallery, ARequestFromInsideAnOverlaysCallbackIsNotLost) {
     EXPECT_FALSE(SimpleLoading::IsVisibleFullOfScreen());
 }
 
+TEST_F(Gallery, AnInterruptedFadeAnswersFirstAndMayTurnTheCurtainRoundAgain) {
+    engine.AddAsset(SimpleLoading::SettingsPath() + ".settings.json", R"({"_fullOfScreen": {"Duration_hide": 0}})");
+    std::string calls;
+    SimpleLoading::ShowFullOfScreen([&] { calls += "1"; });
+    SimpleLoading::HideFullOfScreen([&] { calls += "2"; });
+    SimpleLoading::ShowFullOfScreen([&] { SimpleLoading::ShowFullOfScreen([&] { calls += "4"; }); });
+    SimpleLoading::HideFullOfScreen([&] { calls += "3"; });
+    EXPECT_EQ(calls, "123");
+    engine.RunSeconds(1);
+    EXPECT_EQ(calls, "1234");
+    EXPECT_TRUE(SimpleLoading::IsVisibleFullOfScreen());
+}
+
 TEST_F(Gallery, AnInputFieldErasesWholeCharactersAndEndsOnReturn) {
     Show(R"({"name": "Name", "components": {"RectTransform": {"_size": 100}, "Text": {}, "UIMono": {},
              "InputField": {"_label": ".", "_onEndEdit": "OnInputFieldEnd"}}})");

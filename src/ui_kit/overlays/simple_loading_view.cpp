@@ -54,19 +54,21 @@ void SimpleLoadingView::HideFullOfScreen(Callback doneCallback) {
     FadeFullOfScreen(false, std::move(doneCallback));
 }
 
-// The new fade is under way before any callback runs, so a request made from inside one simply takes over from it.
 void SimpleLoadingView::FadeFullOfScreen(bool isShow, Callback doneCallback) {
     if (std::exchange(_isVisibleFullOfScreen, isShow) == isShow)
         return Call(doneCallback);
-    const auto timing = _settings ? _settings->FullOfScreenInfo() : SimpleLoadingSettings::FullOfScreen{};
-    const Callback interrupted = std::exchange(_doneCallback_fullOfScreen, std::move(doneCallback));
     _coFullOfScreen.Stop();
+    const unsigned request = ++_fadeRequests;
+    Call(std::exchange(_doneCallback_fullOfScreen, std::move(doneCallback)));
+    // A request made from inside that callback has taken over, and has answered this one.
+    if (request != _fadeRequests)
+        return;
+    const auto timing = _settings ? _settings->FullOfScreenInfo() : SimpleLoadingSettings::FullOfScreen{};
     const RoutineHandle fade =
         StartRoutine(Co_ChangeFullScreenAlpha(isShow, isShow ? timing.Duration_show : timing.Duration_hide));
     // A fade of no length is over already, and its callback may have begun another.
     if (fade.IsRunning())
         _coFullOfScreen = fade;
-    Call(interrupted);
 }
 
 Routine SimpleLoadingView::Co_ChangeFullScreenAlpha(bool isShow, float duration) {

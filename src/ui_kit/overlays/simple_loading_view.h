@@ -61,6 +61,7 @@ private:
     Asset<SimpleLoadingSettings> _settings;
     Callback _doneCallback_fullOfScreen;
     RoutineHandle _coFullOfScreen;
+    unsigned _fadeRequests = 0;
     RoutineHandle _coPartsOfScreen;
     float _rotZ_partsOfScreenIcon = 0;
     bool _isVisibleFullOfScreen = false;
