@@ -207,17 +207,17 @@ TEST_F(RendererTest, TheScreenBatchSharesOneCallAmongTexturesAndObeysTheScissor)
 
 TEST_F(RendererTest, TexturesStayRightWhenTheAtlasOverflows) {
     constexpr int SIDE = 512;
-    constexpr int MORE_THAN_TWO_PAGES = 20;
+    constexpr int MORE_THAN_FIT = 20;
     std::vector<Texture> textures;
-    for (std::uint8_t i = 0; i < MORE_THAN_TWO_PAGES; ++i)
+    for (std::uint8_t i = 0; i < MORE_THAN_FIT; ++i)
         textures.emplace_back(SIDE, SIDE, std::vector(SIDE * SIDE, Pixel{i, 9, 9, 255}));
 
     TriangleBatch& batch = Draw().ScreenBatch();
     for (const int first : {0, 15}) {
-        for (int i = first; i < MORE_THAN_TWO_PAGES; ++i)
+        for (int i = first; i < MORE_THAN_FIT; ++i)
             AddSquare(batch, textures[i], {0, i * 10, 0});
         Draw();
-        for (int i = first; i < MORE_THAN_TWO_PAGES; ++i)
+        for (int i = first; i < MORE_THAN_FIT; ++i)
             EXPECT_EQ(frame.PixelAt(0, i * 10), textures[i].PixelAt(0, 0)) << i;
     }
 }

@@ -6,7 +6,7 @@
 namespace Engine {
 
 // The device's copies of models or textures, by content id. A copy is made when first wanted and dropped after going
-// undrawn for a long while, so the originals need not know about the device and may be freed at any time.
+// undrawn for a while, so the originals need not know about the device and may be freed at any time.
 template <class Copy>
 class DeviceCache {
 public:
@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    static constexpr unsigned FRAMES_BETWEEN_SWEEPS = 3600;
+    static constexpr unsigned FRAMES_BETWEEN_SWEEPS = 600;
 
     struct Entry {
         template <class... Arguments>

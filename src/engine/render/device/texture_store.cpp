@@ -7,7 +7,8 @@ namespace {
 
 constexpr int PAGE_SIDE = 2048;
 constexpr int MAX_PACKED_SIDE = 512;
-constexpr std::size_t MAX_PAGES_KEPT = 2;
+// A screen that needs more than the whole page must not have it packed afresh every frame.
+constexpr int MIN_FRAMES_BETWEEN_EMPTYINGS = 600;
 constexpr int PAGE_LEVELS = 3;
 // Cells and their margins are whole pixels of the smallest level, so that neighbours never bleed into each other.
 constexpr int GRID = 1 << (PAGE_LEVELS - 1);
@@ -18,7 +19,9 @@ int RoundUpToGrid(int length) {
 
 // The texture set into a cell of the given size, its edge pixels drawn out to fill the margins.
 std::vector<Pixel> CellPixels(const Texture& texture, glm::ivec2 size, int margin) {
-    const auto source = texture.Pixels();
+    // A picture from a file is decoded in this copy, so that its pixels stay on the device alone.
+    const Texture decoded = texture;
+    const auto source = decoded.Pixels();
     std::vector<Pixel> cell;
     cell.reserve(static_cast<std::size_t>(size.x) * size.y);
     for (int y = 0; y < size.y; ++y) {
@@ -84,21 +87,23 @@ TextureStore::Standalone::Standalone(const Texture& source, bool repeats) {
 }
 
 TextureStore::Place TextureStore::Find(const Texture& texture, bool repeats) {
-    if (repeats || std::max(texture.Width(), texture.Height()) > MAX_PACKED_SIDE)
-        return {(repeats ? _repeating : _clamped).Get(texture.ContentId(), texture, repeats).texture};
-    const auto [entry, isNew] = _packed.try_emplace(texture.ContentId());
-    if (isNew)
-        entry->second = Pack(texture);
-    return entry->second;
+    if (!repeats && std::max(texture.Width(), texture.Height()) <= MAX_PACKED_SIDE) {
+        if (const auto entry = _packed.find(texture.ContentId()); entry != _packed.end())
+            return entry->second;
+        if (const std::optional<Place> place = Pack(texture))
+            return _packed[texture.ContentId()] = *place;
+        _isPageFull = true;
+    }
+    return {(repeats ? _repeating : _clamped).Get(texture.ContentId(), texture, repeats).texture};
 }
 
-TextureStore::Place TextureStore::Pack(const Texture& texture) {
+std::optional<TextureStore::Place> TextureStore::Pack(const Texture& texture) {
     const glm::ivec2 size(RoundUpToGrid(texture.Width()) + 2 * GRID, RoundUpToGrid(texture.Height()) + 2 * GRID);
-    std::optional<glm::ivec2> corner = _pages.empty() ? std::nullopt : _pages.back().Allocate(size);
+    const std::optional<glm::ivec2> corner = _page.Allocate(size);
     if (!corner)
-        corner = _pages.emplace_back().Allocate(size);
+        return std::nullopt;
 
-    glBindTexture(GL_TEXTURE_2D, _pages.back().texture);
+    glBindTexture(GL_TEXTURE_2D, _page.texture);
     std::vector<Pixel> pixels = CellPixels(texture, size, GRID);
     for (int level = 0; level < PAGE_LEVELS; ++level) {
         if (level > 0)
@@ -106,15 +111,18 @@ TextureStore::Place TextureStore::Pack(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, level, corner->x >> level, corner->y >> level, size.x >> level, size.y >> level,
                         GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    return {_pages.back().texture, glm::vec2(*corner + GRID) / float{PAGE_SIDE}, texture.Size() / float{PAGE_SIDE}};
+    return Place{_page.texture, glm::vec2(*corner + GRID) / float{PAGE_SIDE}, texture.Size() / float{PAGE_SIDE}};
 }
 
 void TextureStore::EndFrame() {
     _clamped.EndFrame();
     _repeating.EndFrame();
-    if (_pages.size() <= MAX_PAGES_KEPT)
+    _framesUntilMayEmpty = std::max(_framesUntilMayEmpty - 1, 0);
+    if (!_isPageFull || _framesUntilMayEmpty > 0)
         return;
-    _pages.clear();
+    _isPageFull = false;
+    _framesUntilMayEmpty = MIN_FRAMES_BETWEEN_EMPTYINGS;
+    _page.shelves.clear();
     _packed.clear();
 }
 

@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// Keeps textures on the device, with premultiplied alpha. Small ones share atlas pages, packed on shelves in the order
-// they are first drawn; large and repeating ones stand alone.
+// Keeps textures on the device, with premultiplied alpha. Small ones share one atlas page, packed on shelves in the
+// order they are first drawn; large and repeating ones stand alone, as do those that find the page full.
 class TextureStore {
 public:
     // Where a texture is: its own coordinates map to offset + uv * scale.
@@ -21,7 +21,7 @@ public:
 
     // Uploads the texture if need be. The place holds until the end of the frame.
     Place Find(const Texture& texture, bool repeats);
-    // Forgets the atlas when it has grown too large; the next frame packs only what is still drawn.
+    // Empties the atlas when it is full; the next frame packs only what is still drawn.
     void EndFrame();
 
 private:
@@ -43,9 +43,11 @@ private:
         GlTexture texture;
     };
 
-    Place Pack(const Texture& texture);
+    std::optional<Place> Pack(const Texture& texture);
 
-    std::vector<Page> _pages;
+    Page _page;
+    bool _isPageFull = false;
+    int _framesUntilMayEmpty = 0;
     std::unordered_map<std::uint64_t, Place> _packed;
     DeviceCache<Standalone> _clamped, _repeating;
 };
