@@ -5,7 +5,7 @@ from .. import layout
 from .writer import placed, write_template
 
 HARVEST_REACH = 1.1
-ABOVE_QUEST_MARK = 4.4
+ABOVE_QUEST_MARK = 3.8
 GIVER_TYPES = {
     layout.MEADOW: "Farmer",
     layout.DESERT: "Trader",
