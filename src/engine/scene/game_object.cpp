@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -22,7 +23,8 @@ GameObject::GameObject(std::string name, GameObject* parent)
 }
 
 GameObject::~GameObject() {
-    for (GameObject* child : _children)
+    // Taken out first, so that no component's destructor finds a freed child.
+    for (GameObject* child : std::exchange(_children, {}))
         delete child;
 }
 
@@ -145,10 +147,24 @@ void GameObject::Erase(Component& component) {
 void GameObject::RefreshActive() {
     static std::vector<Component*> affected;
     const std::size_t first = affected.size();
+    const auto notifyAffected = [first] {
+        const std::size_t end = affected.size();
+        for (std::size_t i = first; i < end; ++i)
+            if (!affected[i]->_object->_activeInHierarchy)
+                affected[i]->StopAllRoutines();
+        for (std::size_t i = first; i < end; ++i)
+            affected[i]->FollowObjectState();
+        affected.resize(first);
+    };
+
+    // A disable hook may be switching this branch on again. Those still to be disabled must be so first, or they would
+    // have lost their routines without ever hearing of it.
+    if (first > 0 && _activeSelf && !_activeInHierarchy) {
+        CollectComponents(affected, false);
+        notifyAffected();
+    }
     SpreadActive(affected);
-    for (std::size_t i = first, end = affected.size(); i < end; ++i)
-        affected[i]->FollowObjectState();
-    affected.resize(first);
+    notifyAffected();
 }
 
 void GameObject::SpreadActive(std::vector<Component*>& affected) {
@@ -157,11 +173,8 @@ void GameObject::SpreadActive(std::vector<Component*>& affected) {
     if (active == _activeInHierarchy)
         return;
     _activeInHierarchy = active;
-    for (const auto& component : _components) {
+    for (const auto& component : _components)
         affected.push_back(component.get());
-        if (!active)
-            component->StopAllRoutines();
-    }
     for (GameObject* child : _children)
         child->SpreadActive(affected);
 }

@@ -199,17 +199,19 @@ void Scene::RunStarts() {
 
 // By index: destruction hooks may doom more, which go in the same frame.
 void Scene::DestroyDoomed() {
-    for (std::size_t i = 0; i < doomedObjects.size(); ++i)
-        if (const DoomedObject doomed = doomedObjects[i]; doomed.object && Time::Now() >= doomed.dueTime)
-            doomed.object->DestroyNow();
-    std::erase_if(doomedObjects, [](const DoomedObject& doomed) { return !doomed.object; });
-
-    for (std::size_t i = 0; i < doomedComponents.size(); ++i) {
-        if (Component* component = doomedComponents[i]) {
+    std::size_t nextObject = 0;
+    std::size_t nextComponent = 0;
+    while (nextObject < doomedObjects.size() || nextComponent < doomedComponents.size()) {
+        if (nextObject < doomedObjects.size()) {
+            const DoomedObject doomed = doomedObjects[nextObject++];
+            if (doomed.object && Time::Now() >= doomed.dueTime)
+                doomed.object->DestroyNow();
+        } else if (Component* component = doomedComponents[nextComponent++]) {
             component->Retire();
             component->GetGameObject().Erase(*component);
         }
     }
+    std::erase_if(doomedObjects, [](const DoomedObject& doomed) { return !doomed.object; });
     doomedComponents.clear();
 }
 

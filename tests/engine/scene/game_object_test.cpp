@@ -47,6 +47,54 @@ TEST_F(GameObjectTest, AnObjectThatHidesItselfOnWakingLeavesItsChildrenAsleep) {
     EXPECT_THAT(TakeJournal(), ElementsAre());
 }
 
+TEST_F(GameObjectTest, ReopeningFromADisableHookRestartsTheWholeBranch) {
+    struct Reopener : Component {
+        void OnDisable() override {
+            if (std::exchange(armed, false))
+                SetObjectActive(true);
+        }
+        bool armed = true;
+    };
+    GameObject& popup = GameObject::Create("A");
+    popup.AddComponent<Reopener>();
+    GameObject::Create("B", &popup.GetTransform()).AddComponent<Probe>();
+    TakeJournal();
+
+    // B's routines have died, so it needs the hook in which it starts them.
+    popup.SetActive(false);
+    EXPECT_THAT(TakeJournal(), ElementsAre("B.OnDisable", "B.OnEnable"));
+}
+
+TEST_F(GameObjectTest, WhatADestructionHookDoomsGoesInTheSameFrame) {
+    struct Keeper : Component {
+        void OnDestroy() override { Destroy(kept); }
+        Ref<GameObject> kept;
+    };
+    const Ref<GameObject> kept = &GameObject::Create("Kept");
+    auto& keeper = GameObject::Create("Keeper").AddComponent<Keeper>();
+    keeper.kept = kept;
+
+    Destroy(&keeper);
+    RunFrames();
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(GameObjectTest, ADestructorFindsNoFreedChildren) {
+    struct Counter : Component {
+        explicit Counter(std::size_t* result) : children(result) {}
+        ~Counter() override { *children = GetGameObject().Children().size(); }
+        std::size_t* children;
+    };
+    std::size_t children = 1;
+    GameObject& parent = GameObject::Create("A");
+    parent.AddComponent<Counter>(&children);
+    GameObject::Create("B", &parent.GetTransform());
+
+    Destroy(&parent);
+    RunFrames();
+    EXPECT_EQ(children, 0U);
+}
+
 TEST_F(GameObjectTest, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
     Transform& parent = GameObject::Create("Parent").GetTransform();
     parent.SetPosition({1, 2, 3});

@@ -41,6 +41,8 @@ protected:
         co_await Co_Mark();
     }
 
+    static Routine Co_Hold([[maybe_unused]] std::shared_ptr<void> held) { co_await NextFrame(); }
+
     Component& owner = GameObject::Create("Owner").AddComponent<Component>();
     std::vector<std::int64_t> frames;
 };
@@ -84,6 +86,15 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesForGoodAndRefusesNewOnes) {
     RunFrames(2);
     EXPECT_THAT(frames, ElementsAre());
     EXPECT_EQ(log.errors.size(), 1U);
+}
+
+TEST_F(RoutineTest, WhatADyingRoutineHeldSeesTheWholeBranchInactive) {
+    const GameObject& child = GameObject::Create("Child", &owner.GetTransform());
+    bool childWasActive = true;
+    owner.StartRoutine(Co_Hold({nullptr, [&](void*) { childWasActive = child.IsActiveInHierarchy(); }}));
+
+    owner.SetObjectActive(false);
+    EXPECT_FALSE(childWasActive);
 }
 
 } // namespace
