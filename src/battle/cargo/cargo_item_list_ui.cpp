@@ -39,8 +39,7 @@ void CargoItemListUI::UpdateCargoItemList(const CargoItems* cargoList) {
     std::size_t index = 0;
     for (const auto& [type, amount] : *cargoList) {
         CargoItemForm& form = *_cargoItemFormUIList[index++];
-        // Merely asking the cargo for a kind gives it an entry of 0.
-        form.SetVisible(amount > 0);
+        form.SetVisible(true);
         form.SetForm(static_cast<E_StackableItemType>(type), amount);
     }
 }
