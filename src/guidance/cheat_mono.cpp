@@ -76,6 +76,11 @@ void CheatMono::AddResources(int amount) {
         UserDataManager::AddStackableItem(kind, amount, true);
 }
 
+void CheatMono::KeepForDevelopment(Component* hiddenButton) {
+    if (hiddenButton)
+        hiddenButton->SetObjectActive(Halvora::BuildTools::BuildSetting::IS_DEV());
+}
+
 void CheatMono::EquipTestWeapon() {
     constexpr int TEST_WEAPON = 10001;
     WeaponManager::EquipSubWeapon(TEST_WEAPON, 0);

@@ -14,6 +14,8 @@ public:
     // For the HUD's hidden buttons as well.
     static void AddResources(int amount);
     static void EquipTestWeapon();
+    // Outside a development build, switches the button off so that it takes no presses.
+    static void KeepForDevelopment(Component* hiddenButton);
 };
 
 // A named list of objects.

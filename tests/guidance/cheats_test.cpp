@@ -71,6 +71,10 @@ TEST_P(Cheats, EveryKeyActsInADevelopmentBuildOnly) {
         EXPECT_EQ(measure() - before, GetParam() ? gain : 0) << key;
     }
 
+    for (const char* button :
+         {"AccountExpBarUI/BTN_Cheat", "AccountExpBarUI/BTN_Cheat2", "PlayerHpBar_MainHud/BTN_Cheat"})
+        EXPECT_EQ(Shows(button), GetParam()) << button;
+
     const int wood = amount(Stackable_Wood)();
     Hud().Find("AccountExpBarUI/BTN_Cheat")->GetComponent<Button>()->RaiseClick();
     EXPECT_EQ(amount(Stackable_Wood)() - wood, GetParam() ? 1000 : 0);

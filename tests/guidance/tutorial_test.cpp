@@ -1,4 +1,5 @@
 #include "guided_game.h"
+#include "support/spawn.h"
 
 namespace Tavrel {
 namespace {
@@ -52,6 +53,30 @@ TEST_F(Tutorial, DuringPlayALockOpensOnlyAtExactlyItsStep) {
     EXPECT_LT(Hero().Position().z, fence.z - 1);
     engine.RunSeconds(3.5);
     EXPECT_FALSE(Placed("Lock_Quarry"));
+}
+
+TEST_F(Tutorial, ASoldierStaysAwayUntilItsStepAndThenForGood) {
+    constexpr auto SOLDIER = R"({"components": {"NPC_Soldier": {"_targetProgress": "KillSheep"}}})";
+    const GameObject& soldier = Testing::Spawn(SOLDIER);
+    engine.RunFrames(3);
+    OnBoardingManager::SetOnBoardingStep(GetWood);
+    EXPECT_FALSE(soldier.IsActiveSelf());
+
+    OnBoardingManager::SetOnBoardingStep(KillSheep);
+    OnBoardingManager::SetOnBoardingStep(SheepKilled);
+    const GameObject& latecomer = Testing::Spawn(SOLDIER);
+    engine.RunFrames(3);
+    EXPECT_TRUE(soldier.IsActiveSelf());
+    EXPECT_TRUE(latecomer.IsActiveSelf());
+}
+
+TEST_F(Tutorial, ALockWithoutAnAnimatorStillGoesAway) {
+    const Ref<GameObject> lock = &Testing::Spawn(
+        R"({"components": {"OnBoardingLockArea": {"_targetProgress": "KillSheep", "_destroyAfterOpen": true}}})");
+    engine.RunFrames(3);
+    OnBoardingManager::SetOnBoardingStep(KillSheep);
+    engine.RunSeconds(5.1);
+    EXPECT_FALSE(lock);
 }
 
 class ResumedTutorial : public Testing::GuidedGame {

@@ -23,7 +23,10 @@ Routine NPC_Cain::Co_Start() {
         MoveToBonfire(false);
     else
         OnBoardingManager::OnChangeTutoProgress.Add(this, &Self::UpdateTutoProgress);
-    _mainQuestNPCModule->SetObjectActive(hasMoved);
+    if (_mainQuestNPCModule)
+        _mainQuestNPCModule->SetObjectActive(hasMoved);
+    else
+        Validate();
 }
 
 void NPC_Cain::UpdateTutoProgress(E_TutoProgress progress) {

@@ -41,6 +41,8 @@ void OnBoardingFieldArrow::UpdateTutoProgress(E_TutoProgress progress) {
 }
 
 void OnBoardingFieldArrow::ShowArrow() {
+    if (!_fixedArrow || !_trackingArrow)
+        return Validate();
     SetObjectActive(true);
     _fixedArrow->SetActive(_arrowTrackingType == E_ArrowTrackingType::Fixed);
     if (_arrowTrackingType == E_ArrowTrackingType::FollowPlayer)

@@ -30,7 +30,7 @@ Routine OnBoardingLockArea::Co_Start() {
 void OnBoardingLockArea::CheckAndSetOpenned_Immediately(E_TutoProgress tutoProgress) {
     if (tutoProgress < _targetProgress || _isOpened)
         return;
-    _animator->Play("Opened");
+    PlayState("Opened");
     _isOpened = true;
     if (_destroyAfterOpen)
         Destroy(&GetGameObject());
@@ -40,12 +40,19 @@ void OnBoardingLockArea::CheckAndSetOpenned_Immediately(E_TutoProgress tutoProgr
 void OnBoardingLockArea::UpdateTutoProgress(E_TutoProgress progress) {
     if (progress != _targetProgress)
         return;
-    _animator->Play("Opening");
+    PlayState("Opening");
     if (_focusWhenTargeted)
         CameraHelper::FocusCamera(&GetTransform(), FOCUS_SECONDS);
     _isOpened = true;
     if (_destroyAfterOpen)
         StartRoutine(WaitAndDestroy());
+}
+
+void OnBoardingLockArea::PlayState(std::string_view state) {
+    if (_animator)
+        _animator->Play(state);
+    else
+        Validate();
 }
 
 Routine OnBoardingLockArea::WaitAndDestroy() {

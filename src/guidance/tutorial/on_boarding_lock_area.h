@@ -25,6 +25,7 @@ public:
 
 private:
     Routine Co_Start();
+    void PlayState(std::string_view state);
 
     E_TutoProgress _targetProgress = E_TutoProgress::None;
     bool _focusWhenTargeted = false;

@@ -20,6 +20,8 @@ DEFINE_COMPONENT(OnboardingArrow, _model, _trackingDuration, _lookingDuration, _
 void OnboardingArrow::Validate() const {
     if (!_model)
         ReportProblem("has no model");
+    if (_trackingDuration <= 0 || _lookingDuration <= 0)
+        ReportProblem("needs durations above zero");
 }
 
 void OnboardingArrow::ChangeTrackFrom(Transform* from, float fromDistance) {

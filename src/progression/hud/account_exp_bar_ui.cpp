@@ -20,6 +20,12 @@ void AccountExpBarUI::Validate() const {
         ReportProblem("lacks a widget");
 }
 
+void AccountExpBarUI::Init(int curExp, int curLevel) {
+    CheatMono::KeepForDevelopment(BTN_Cheat);
+    CheatMono::KeepForDevelopment(BTN_Cheat2);
+    UpdateExp(curExp, curLevel);
+}
+
 void AccountExpBarUI::UpdateExp(int curExp, int curLevel) {
     TMP_Level->SetText(std::to_string(curLevel));
     if (curLevel < StaticsHelper::PlayerMaxLevel())

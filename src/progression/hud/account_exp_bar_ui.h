@@ -18,7 +18,7 @@ class AccountExpBarUI final : public AccountExpBarUI_Base {
     DECLARE_COMPONENT(AccountExpBarUI, AccountExpBarUI_Base)
 
 public:
-    void Init(int curExp, int curLevel) { UpdateExp(curExp, curLevel); }
+    void Init(int curExp, int curLevel);
     void UpdateExp(int curExp, int curLevel);
     void OnButtonEvent(Button* button) override;
     void Validate() const override;

@@ -25,6 +25,11 @@ int PlayerHpBar_MainHud::INIT_PLAYER_HP() {
     return row ? row->EffectAmount : 0;
 }
 
+void PlayerHpBar_MainHud::Init(int MaxHp) {
+    CheatMono::KeepForDevelopment(BTN_Cheat);
+    UpdateHpGuage(MaxHp, MaxHp);
+}
+
 void PlayerHpBar_MainHud::UpdateHpGuage(int curHp, int MaxHp) {
     const float width = static_cast<float>(MaxHp - INIT_PLAYER_HP()) + C_HPBAR_SIZE_X_MIN;
     _rect->SetSizeDelta({std::clamp(width, C_HPBAR_SIZE_X_MIN, C_HPBAR_SIZE_X_MAX), C_HPBAR_SIZE_Y});

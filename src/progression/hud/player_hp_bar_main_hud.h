@@ -25,7 +25,7 @@ public:
     // The hero's maximum before any upgrade.
     static int INIT_PLAYER_HP();
 
-    void Init(int MaxHp) { UpdateHpGuage(MaxHp, MaxHp); }
+    void Init(int MaxHp);
     void UpdateHpGuage(int curHp, int MaxHp);
     void OnButtonEvent(Button* button) override;
     void Validate() const override;
