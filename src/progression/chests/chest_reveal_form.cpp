@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progression/chests/chest_manager.h"
+#include "statics/records/chest_data.h"
 
 namespace Tavrel::Chest {
 namespace {
@@ -43,8 +44,9 @@ void ChestRevealForm::UpdateVisible(int unlockedCount) {
 
 void ChestRevealForm::SetData(const std::shared_ptr<ChestStatus>& status) {
     _chestStatus = status;
-    if (status)
-        ShowChestIcon(*IMG_Icon_Chest, status->ID_Chest);
+    _chestData = status ? Halvora::Statics::ChestData::Get(status->ID_Chest) : nullptr;
+    if (_chestData)
+        ShowChestIcon(*IMG_Icon_Chest, _chestData->id);
     UpdateState();
 }
 

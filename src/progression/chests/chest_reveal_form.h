@@ -5,6 +5,10 @@
 #include "save_data/status/chest_status.h"
 #include "ui_kit/ui_base.h"
 
+namespace Halvora::Statics {
+struct ChestData;
+}
+
 namespace Tavrel::Chest {
 
 class ChestRevealForm_Base : public UIBase {
@@ -43,6 +47,7 @@ private:
     int _slotIndex = -1;
 
     std::shared_ptr<ChestStatus> _chestStatus;
+    const Halvora::Statics::ChestData* _chestData = nullptr;
     GameTimer _revealTimer;
     int _shownSeconds = -1;
     bool _isInit = false;

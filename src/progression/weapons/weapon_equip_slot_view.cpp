@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/define_component.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progression/hud/main_ui.h"
 #include "world/world_manager.h"
@@ -11,8 +12,8 @@ namespace Tavrel::ForWeapon {
 
 DEFINE_COMPONENT(WeaponChooseEquipSlotButton, _isMain)
 DEFINE_COMPONENT(WeaponPurchaseEquipSlotButton)
-DEFINE_COMPONENT(WeaponEquipSlotView, TMP_MainWeapon, TMP_SubWeapons, _mainEquipForm, _mainWeaponChooseEquipSlot,
-                 _weaponChooseEquipSlotList)
+DEFINE_COMPONENT(WeaponEquipSlotView, TMP_MainWeapon, TMP_SubWeapons, BTN_Purchase, GO_LockFrame, IMG_Icon, TMP_Price,
+                 _mainEquipForm, _mainWeaponChooseEquipSlot, _weaponChooseEquipSlotList)
 
 void WeaponChooseEquipSlotButton::Init(std::function<void(bool, int)> onTouched) {
     OnTouched.Add(this, std::move(onTouched));

@@ -38,6 +38,11 @@ class WeaponEquipSlotView final : public WeaponEquipSlotView_Base {
 
 public:
     Ref<Text> TMP_MainWeapon, TMP_SubWeapons;
+    // The widgets of the first slot for sale, which its own purchase button drives.
+    Ref<Button> BTN_Purchase;
+    Ref<GameObject> GO_LockFrame;
+    Ref<Image> IMG_Icon;
+    Ref<Text> TMP_Price;
 
     void Init() override;
     void RefreshUI() override;
