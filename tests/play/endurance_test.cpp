@@ -98,6 +98,8 @@ TEST_P(Interruption, AtARandomFrame) {
     std::vector<std::string> goals(ShortOrLong(SHARES, 200));
     for (std::string& goal : goals)
         goal = fmt::format("autoplay for {}", chance.Range(0.0F, TUTORIAL_SECONDS));
+    // In the middle of the first quest, whose wood all but fills the bag.
+    goals.emplace_back("autoplay for 7");
     ExpectRecovery(goals);
 }
 
