@@ -23,6 +23,7 @@ void CharacterBase::ExitInteractionPlace(E_InteractionType /*interactionType*/, 
 }
 
 void CharacterBase::StartReservedInteraction() {
+    _harvastableObjectsInRange.ForgetDestroyedHosts();
     if (_inBattle || !InInteraction() || !IsIdleState())
         return;
 

@@ -11,4 +11,10 @@ void InteractionReservations::RemoveFirstOf(const Transform* hostTF) {
         _reservations.erase(found);
 }
 
+void InteractionReservations::ForgetDestroyedHosts() {
+    std::erase_if(_reservations, [](const InteractionReserveData& reservation) {
+        return reservation.HostTF.Id() != ObjectId{} && !reservation.HostTF;
+    });
+}
+
 } // namespace Tavrel::ArcadeWorld::ForCharacter

@@ -18,6 +18,8 @@ class InteractionReservations {
 public:
     void Add(const InteractionReserveData& reservation) { _reservations.push_back(reservation); }
     void RemoveFirstOf(const Transform* hostTF);
+    // A place that is destroyed never reports the exit, and its offer would stand before all later ones.
+    void ForgetDestroyedHosts();
 
     bool IsEmpty() const { return _reservations.empty(); }
     const InteractionReserveData& Oldest() const { return _reservations.front(); }

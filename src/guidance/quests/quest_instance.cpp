@@ -140,8 +140,8 @@ void QuestInstance::OnUpdateEventCount(E_GlobalEventType type, const IEventParam
     SetProgression(
         _data->Accumulate ? param.AccumulatedCount() : SaturatingAdd(_progression, param.LastIncreasedCount()), true);
     Achieve();
-    // What moved the quest may not be repeatable, like a building or the filling of the first bag, which cannot be emptied
-    // yet; so the two must reach the disk together.
+    // What moved the quest may not be repeatable, like a building or the filling of the first bag, which cannot be
+    // emptied yet; so the two must reach the disk together.
     if (IsAchieved() || Condition_Type() == E_GlobalEventType::Collect_SpecificObject)
         QuestManager::ReserveSave();
     else

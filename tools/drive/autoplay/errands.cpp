@@ -137,7 +137,8 @@ bool Errands::Gather(E_StackableItemType kind, int amountWanted) {
 void Errands::Harvest(HarvestableObject& source) {
     const Vec3 place = source.GetTransform().Position();
     WalkTo(place, 0.5F, 5);
-    if (DistanceTo(place) > ZONE_RADIUS || _controls.WaitUntil([&] { return Hero().InBattle() || source.Hp() == 0; }, 4))
+    if (DistanceTo(place) > ZONE_RADIUS ||
+        _controls.WaitUntil([&] { return Hero().InBattle() || source.Hp() == 0; }, 4))
         return;
     // A zone that was entered in battle offers its work only once it is entered afresh.
     if (!Hero().InInteraction())
