@@ -3,7 +3,9 @@
 #include "battle/battle_manager.h"
 #include "common/time/time_manager.h"
 #include "engine/scene/define_component.h"
+#include "engine/scene/scene.h"
 #include "save_data/save_data_manager.h"
+#include "world/places/purchase_place.h"
 #include "world/world_manager.h"
 
 namespace Tavrel::ArcadeWorld {
@@ -11,6 +13,8 @@ namespace Tavrel::ArcadeWorld {
 namespace {
 
 void SaveEverything() {
+    for (PurchasePlace* place : Scene::FindComponents<PurchasePlace>())
+        place->SettleUnitsInFlight();
     WorldManager::SetSaveData_PlayerPosition();
     SaveDataManager::SaveAll();
 }

@@ -5,14 +5,23 @@
 #include "characters/purifying/purify_light.h"
 #include "characters/purifying/radial_mask_registry.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
 #include "support/booted_game.h"
 #include "support/spawn.h"
+#include "world/buildings/bon_fire.h"
+#include "world/items/stackable_item.h"
+#include "world/places/harvestable_object.h"
 
 namespace Tavrel {
 namespace {
 
 using Purifying = Testing::BootedGame;
+
+template <class T>
+void SetField(Component& component, std::string_view name, T value) {
+    *component.GetComponentType().FindField(name)->In<T>(component) = std::move(value);
+}
 
 TEST_F(Purifying, LightsWithTheLastStoneAndKeepsTheHerosLampLit) {
     GameObject& object = *Scene::Find("Torch_Meadow");
@@ -39,6 +48,36 @@ TEST_F(Purifying, LightsWithTheLastStoneAndKeepsTheHerosLampLit) {
     PlaceHero(VEC_ZERO);
     EXPECT_EQ(Hero().LampLight()->SourceLightEnterCount(), 0);
     EXPECT_EQ(log.errors, std::vector<std::string>());
+}
+
+TEST_F(Purifying, UnlocksWhatItHoldsAndSpillsEqualPieces) {
+    const struct {
+        int amount, pieces;
+        std::vector<int> expected;
+    } rewards[] = {{10, 3, {3, 3, 3}}, {2, 4, {1, 1, 1, 1}}, {10, 0, {}}};
+    const BonFire& bonfire = *Scene::FindComponent<BonFire>();
+    auto& tree = *Scene::Find("Tree_0")->GetComponent<HarvestableObject>();
+    for (const auto& [amount, pieces, expected] : rewards) {
+        tree.SetIsEnable(false);
+        auto& torch = *Testing::Spawn(R"({"base": "World/Torch/StoneTorch"})", {9, 0, 1}).GetComponent<StoneTorch>();
+        SetField(torch, "_enemySpawnGroup", Ref(Scene::FindComponent<EnemySpawnGroup>()));
+        SetField(torch, "_lockBuildings", std::vector<Ref<BuildingBase>>{Scene::FindComponent<BonFire>()});
+        SetField(torch, "_lockHarvestables", std::vector<Ref<HarvestableObject>>{&tree});
+        SetField(torch, "_rewardAmount", amount);
+        SetField(torch, "_rewardItemSpreadTimes", pieces);
+        engine.RunFrames(1);
+        torch.AddKillCount(99);
+        torch.AddKillCount(1);
+        engine.RunSeconds(2);
+
+        std::vector<int> spilled;
+        for (StackableItem* piece : Scene::FindComponents<StackableItem>()) {
+            spilled.push_back(piece->Amount());
+            piece->Return();
+        }
+        EXPECT_EQ(spilled, expected);
+        EXPECT_TRUE(tree.IsEnable() && bonfire.Visible_PurchasePlace());
+    }
 }
 
 TEST_F(Purifying, APlantLeansAwayFromTheHeroAndComesToRest) {

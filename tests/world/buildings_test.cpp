@@ -8,6 +8,7 @@
 #include "guidance/global_event_manager.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/chests/chest_manager.h"
+#include "save_data/records/save_data_account.h"
 #include "statics/records/chest_data.h"
 #include "support/booted_game.h"
 #include "support/spawn.h"
@@ -27,6 +28,13 @@ protected:
     void StepOn(const Component& place) { PlaceHero(place.GetTransform().Position()); }
     void StepOn(const Component& owner, std::string_view child) {
         PlaceHero(owner.GetGameObject().Find(child)->GetTransform().Position());
+    }
+
+    bool LetsThrough(const StageBlocker* gate) {
+        const Vec3 door = gate->GetTransform().Position();
+        PlaceHero(door - VEC_FORWARD * 2.0F);
+        Drag({0, 1}, 1.3);
+        return Hero().GetTransform().Position().z > door.z;
     }
 
     BuildingBase& SpawnBuilding(int id) {
@@ -96,6 +104,35 @@ TEST_F(Places, APaymentArrivesEvenWhenThereIsNoPieceToCarryIt) {
     EXPECT_EQ(UserDataManager::GetStackableItemAmount(E_StackableItemType::Stackable_Bone), 4);
 }
 
+TEST_F(Places, APauseSavesTheUnitsInTheAirAndCountsThemOnce) {
+    const PurchasePlace& pad = *SpawnBuilding(70).GetPurchasePlace();
+    UserDataManager::AddStackableItem(WOOD, 3);
+    StepOn(pad);
+    ASSERT_TRUE(engine.RunUntil([] { return UserDataManager::GetStackableItemAmount(WOOD) == 0; }));
+    ASSERT_EQ(pad.PaiedCost(), 0);
+
+    engine.Runtime().SetPaused(true);
+    SaveData_Building stored;
+    stored.Load();
+    EXPECT_EQ(stored.BuildingStatusList.ValueOr(70)->PaiedValue, 3);
+    engine.Runtime().SetPaused(false);
+    engine.RunSeconds(1);
+    EXPECT_EQ(pad.PaiedCost(), 3);
+    EXPECT_TRUE(CargoManager::CargoItemList()->empty()) << "paying from the account leaves no 0 in the cargo";
+}
+
+TEST_F(Places, TheSiteRisesWithThePayment) {
+    const GameObject& site = Testing::Spawn(R"({"children": [{"name": "Low"}, {"name": "High"}], "components": {
+        "PurchasePlace": {"_needCost": 4},
+        "PurchaseProgressModelManager": {"_hostPurchasePlace": ".", "_modelSteps_ZeroToFull": ["Low", "High"]}}})");
+    for (const auto& [paid, low, high] :
+         {std::tuple{0, false, false}, {1, true, false}, {2, false, true}, {4, false, false}}) {
+        site.GetComponent<PurchasePlace>()->SetPaiedCost(paid);
+        EXPECT_EQ(site.Find("Low")->IsActiveSelf(), low) << paid;
+        EXPECT_EQ(site.Find("High")->IsActiveSelf(), high) << paid;
+    }
+}
+
 TEST_F(Places, ARepeatablePlaceKeepsTheSurplusOfOnePurchase) {
     auto& pad = GameObject::Create("Pad").AddComponent<PurchasePlace>();
     int purchases = 0;
@@ -132,14 +169,8 @@ TEST_F(Places, TheSmithyCountsDownByTheWallClockAndStopsWithoutAChest) {
 
 TEST_F(Places, GatesBlockTheWayUntilTheirStageIsReachedOrPassedWhateverTheCameraDoes) {
     const auto gates = Scene::FindComponents<StageBlocker>();
-    const auto letsThrough = [&](const StageBlocker* gate) {
-        const Vec3 door = gate->GetTransform().Position();
-        PlaceHero(door - VEC_FORWARD * 2.0F);
-        Drag({0, 1}, 1.3);
-        return Hero().GetTransform().Position().z > door.z;
-    };
     for (const StageBlocker* gate : gates) {
-        EXPECT_FALSE(letsThrough(gate));
+        EXPECT_FALSE(LetsThrough(gate));
         EXPECT_TRUE(gate->GetGameObject().Find("Notice")->IsActiveSelf());
     }
 
@@ -148,7 +179,7 @@ TEST_F(Places, GatesBlockTheWayUntilTheirStageIsReachedOrPassedWhateverTheCamera
     CameraHelper::FocusCamera(&Hero().GetTransform());
     engine.RunSeconds(6);
     for (const StageBlocker* gate : gates)
-        EXPECT_EQ(letsThrough(gate), gate->TargetStage() <= 4) << gate->TargetStage();
+        EXPECT_EQ(LetsThrough(gate), gate->TargetStage() <= 4) << gate->TargetStage();
 }
 
 TEST_F(Places, EveryShortcutSetsTheHeroDownAtItsEnd) {
@@ -160,6 +191,40 @@ TEST_F(Places, EveryShortcutSetsTheHeroDownAtItsEnd) {
         const Vec3 end = shortcut->GetGameObject().Find("End")->GetTransform().Position();
         EXPECT_LT(glm::distance(Hero().GetTransform().Position(), end), 0.3F);
     }
+}
+
+class PlacesAtALaterLaunch : public Places {
+protected:
+    void Prepare() override {
+        SaveData_Account account;
+        account.Load();
+        account.Level = 99;
+        account.Save();
+        SaveData_Building buildings;
+        buildings.Load();
+        auto bonfire = std::make_shared<BuildingStatusBase>(1, E_BuildingSaveDataType::BasicBuilding);
+        bonfire->Unlocked = true;
+        bonfire->PaiedValue = 4;
+        buildings.BuildingStatusList[1] = bonfire;
+        auto smithy = std::make_shared<BuildingStatus_Smithy>(3, E_BuildingSaveDataType::Smithy);
+        smithy->Level = 1;
+        buildings.BuildingStatusList[3] = smithy;
+        buildings.Save();
+    }
+};
+
+TEST_F(PlacesAtALaterLaunch, StandAsTheyWereLeftAndCountNothingAgain) {
+    const BonFire& bonfire = *Scene::FindComponent<BonFire>();
+    EXPECT_TRUE(bonfire.Visible_PurchasePlace());
+    EXPECT_EQ(bonfire.GetPurchasePlace()->PaiedCost(), 4);
+    for (const StageBlocker* gate : Scene::FindComponents<StageBlocker>())
+        EXPECT_TRUE(LetsThrough(gate)) << gate->TargetStage();
+
+    const Smithy& smithy = *Scene::FindComponent<Smithy>();
+    StepOn(smithy, "Zone");
+    engine.RunSeconds(2);
+    EXPECT_EQ(smithy.Data()->EnterCount, 1);
+    EXPECT_EQ(GlobalEventManager::GetEventCount(E_GlobalEventType::Build), 0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "check/content_checks.h"
 #include "check/report.h"
 #include "common/so_config_data.h"
+#include "progression/chests/chest_icon.h"
 #include "statics/tables.h"
+#include "world/items/edible_item_base.h"
 
 #include <set>
 
@@ -74,7 +76,7 @@ void CheckSlotPrice(const Row& price, const Report& report) {
 }
 
 void CheckChest(const ChestData& chest, const Report& report) {
-    report.RequireSprite("UserCurrency/" + chest.PrefabName);
+    report.RequireSprite(std::string(Chest::PATH_CHEST_ICON) + chest.PrefabName);
     report.Require(AnyRow<GachaRewardData>([&](const auto& row) { return row.Group == chest.RewardGroupId; }),
                    "there is no reward group {}", chest.RewardGroupId);
 }
@@ -83,7 +85,7 @@ void CheckNest(const ChestSpawnerData& nest, const Report& report) {
     report.Require(!nest.ChestRespawnOrderList().empty(), "lays nothing");
     for (const int id : nest.ChestRespawnOrderList())
         if (const auto* chest = report.RequireRow<ChestData>(id))
-            report.RequireTemplate("ArcadeWorld/EdibleItems/" + chest->PrefabName, "FieldChest");
+            report.RequireTemplate(std::string(EdibleItemBase::PATH_PREFAB) + chest->PrefabName, "FieldChest");
 }
 
 void CheckReward(const GachaRewardData& reward, const Report& report) {

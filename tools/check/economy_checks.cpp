@@ -2,6 +2,7 @@
 #include "check/inspection.h"
 #include "check/report.h"
 #include "statics/tables.h"
+#include "world/items/stackable_item_pool.h"
 
 #include <set>
 
@@ -52,8 +53,8 @@ void CheckKind(std::string_view name, E_StackableItemType kind) {
     if (kind == E_StackableItemType::Unknown)
         return;
     const Report report{std::string(name)};
-    report.RequireSprite(fmt::format("UserCurrency/{}", name));
-    report.RequireTemplate(fmt::format("ArcadeWorld/Stackable/{}", name), "StackableItemList");
+    report.RequireSprite(fmt::format("{}/{}", StackableItemPool::ICON_PATH, name));
+    report.RequireTemplate(fmt::format("{}/{}", StackableItemPool::SUB_PATH, name), "StackableItemList");
 }
 
 } // namespace

@@ -59,6 +59,9 @@ void CheckSettings() {
     for (Component* rig : Placed("Tracker")) {
         Report(*rig).Require(IsSet(*rig, "_target") && IsSet(*rig, "_childRoot"), "needs a target and a child root");
         Report(*rig).Require(FieldOf<float>(*rig, "_azimuth") == 0, "must look north: the scenery has no far side");
+        Report(*rig).Require(FieldOf<Vec3>(*rig, "_finishOffset") == VEC_ZERO, "must have no finish offset");
+        Report(*rig).Require(FieldOf<bool>(*rig, "_useChangeLerp"),
+                             "must ease between targets, for the camera's visits");
     }
 }
 

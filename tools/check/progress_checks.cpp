@@ -51,6 +51,19 @@ void CheckStage(const StageData& stage, const Report& report) {
         report.Require(stage.UnlockLevel > before->UnlockLevel, "opens no later than the stage before");
 }
 
+int ExpThatOpens(int stageId) {
+    const auto* stage = DataBase::Get<StageData>(stageId);
+    const auto* level = stage ? DataBase::Get<LevelUpData_Exp>(stage->UnlockLevel) : nullptr;
+    return level ? level->RequireExp_Acc : 0;
+}
+
+// One knock-out must not carry the account right across a later stage.
+void CheckMonsterExp(const EnemyData& enemy, const Report& report) {
+    for (int stage = enemy.ThemeId + 1; stage < DataBase::GetCount<StageData>(); ++stage)
+        report.Require(enemy.DropAccountExpAmount <= ExpThatOpens(stage + 1) - ExpThatOpens(stage),
+                       "its experience can skip stage {}", stage);
+}
+
 } // namespace
 
 int CheckProgress() {
@@ -58,6 +71,7 @@ int CheckProgress() {
         if (type != E_AbilityType::None)
             Report(std::string(name)).RequireRow<AbilityListElementInfo>(static_cast<int>(type));
     });
+    CheckEach(CheckMonsterExp);
     return CheckEach(CheckAbility) + CheckEach(CheckAbilityLevel) + CheckEach(CheckLevel) + CheckEach(CheckStage);
 }
 

@@ -4,6 +4,7 @@
 #include "common/so_config_data.h"
 #include "foundation/enum_util.h"
 #include "guidance/quests/npc_type.h"
+#include "guidance/quests/views/quest_panel_view_list.h"
 #include "save_data/status/tuto_progress.h"
 #include "statics/tables.h"
 
@@ -123,7 +124,7 @@ void CheckPowerStones(const SO_ConfigData& config) {
 
 std::set<E_TutoProgress> StepsWithArrows() {
     std::set<E_TutoProgress> steps;
-    const GameObject* questPanel = Templates::TryLoad("Quest/UI/QuestPanelView");
+    const GameObject* questPanel = Templates::TryLoad(QuestPanelViewList::QUEST_PANEL_PATH);
     for (const GameObject* root : {&GameScene(), questPanel}) {
         if (!root)
             continue;
@@ -155,11 +156,20 @@ void CheckTutorial(const std::vector<const QuestData*>& mainChain) {
         if (name.ends_with("_Button") || step == GameStarted || step == GetWood || step == EggPickedUp)
             Report("The tutorial").Require(pointedAt.contains(step), "no arrow shows at {}", name);
     });
-    for (const auto& [type, field] :
-         {std::pair{"OnBoardingLockArea", "_targetProgress"}, {"BuildingBase", "_unlockingTutoProgress"}})
+    for (const auto& [type, field] : {std::pair{"OnBoardingLockArea", "_targetProgress"},
+                                      {"BuildingBase", "_unlockingTutoProgress"},
+                                      {"NPC_Cain", "_tutoProgress_MoveToBonFire"}})
         for (Component* waiting : Placed(type))
             Report(*waiting).Require(startSteps.contains(FieldOf<E_TutoProgress>(*waiting, field)),
                                      "waits for a step that starts no main quest");
+}
+
+// Until the bonfire stands there is nowhere to unload.
+void CheckFirstQuestFitsTheCargo(const QuestData& first) {
+    const auto* cargo = DataBase::FindFirst<AbilityLevelUpCostInfo>(
+        [](const auto& row) { return row.AbilityType_Enum == E_AbilityType::Cargo && row.CurLevel == 1; });
+    ReportOn(first).Require(!cargo || first.Condition_Value <= cargo->EffectAmount,
+                            "asks for more than the first cargo holds");
 }
 
 } // namespace
@@ -167,6 +177,8 @@ void CheckTutorial(const std::vector<const QuestData*>& mainChain) {
 int CheckQuests() {
     const std::vector<const QuestData*> mainChain = ChainFrom(FIRST_QUEST, Report("The main line"));
     CheckTutorial(mainChain);
+    if (!mainChain.empty())
+        CheckFirstQuestFitsTheCargo(*mainChain.front());
     CheckEveryQuestIsGiven(mainChain);
     if (const auto config = SO_ConfigData::Load())
         CheckPowerStones(*config);

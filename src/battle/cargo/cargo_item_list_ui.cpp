@@ -9,12 +9,6 @@
 
 namespace Tavrel::ArcadeWorld::Battle::Cargo {
 
-namespace {
-
-constexpr std::string_view FORM_PATH = "UI/ArcadeWorld/UI/CargoItemForm";
-
-} // namespace
-
 DEFINE_COMPONENT(CargoItemForm_Base, IMG_Icon, TMP_Distance)
 DEFINE_COMPONENT(CargoItemForm)
 DEFINE_COMPONENT(CargoItemListUI)

@@ -31,6 +31,8 @@ class CargoItemListUI final : public CargoItemListUI_Base {
     DECLARE_COMPONENT(CargoItemListUI, CargoItemListUI_Base)
 
 public:
+    static constexpr std::string_view FORM_PATH = "UI/ArcadeWorld/UI/CargoItemForm";
+
     void Init(const CargoItems* cargoDict) { UpdateCargoItemList(cargoDict); }
     void UpdateCargoItemList(const CargoItems* cargoList);
     void Clear();

@@ -27,6 +27,12 @@ auto CopyOfCargo() {
     return items ? *items : Halvora::Util::OrderedMap<int, int>();
 }
 
+// Asking the cargo for the amount would give the kind an entry, which its HUD shows as a 0.
+bool IsCarried(E_StackableItemType kind) {
+    const auto* items = CargoManager::CargoItemList();
+    return items && items->ValueOr(static_cast<int>(kind)) > 0;
+}
+
 int PayFromCargo(E_StackableItemType kind, int wanted) {
     const int amount = std::min(wanted, CargoManager::GetStackableItemAmount(kind));
     return amount > 0 && CargoManager::TryPayStackableItem(kind, amount) ? amount : 0;
@@ -65,7 +71,7 @@ void Player::FinishAbsorbingStackableItem(StackableItemBase& /*stackableItem*/) 
 
 void Player::RespondRequestItemFromPurchasePlace(E_StackableItemType requestType, int requestAmount,
                                                  int& respondAmount) {
-    const bool carriesSome = CargoManager::GetStackableItemAmount(requestType) > 0;
+    const bool carriesSome = IsCarried(requestType);
     respondAmount = carriesSome ? PayFromCargo(requestType, requestAmount) : PayFromAccount(requestType, requestAmount);
     if (respondAmount > 0)
         CargoManager::PlayComboSfx();
@@ -114,7 +120,8 @@ Routine Player::Co_ClearCargo(Vec3 chestBoxWorldPosition) {
         };
         for (const int piece : SplitIntoPieces(kind, amount, GREAT_SOUL_STONE_PIECES)) {
             const Vec3 start = TF_Center() ? TF_Center()->Position() : Position();
-            StackableItemHelper::CreateAndArcTween(kind, piece, start, chestBoxWorldPosition, credit);
+            if (!StackableItemHelper::CreateAndArcTween(kind, piece, start, chestBoxWorldPosition, credit))
+                credit(piece);
             co_await WaitForSeconds(SECONDS_BETWEEN_PIECES);
         }
     }

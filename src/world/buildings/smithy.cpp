@@ -60,8 +60,10 @@ void Smithy::_OnPurchase() {
 void Smithy::StartSellMode(Transform* /*tf_Player*/) {
     CameraHelper::SetCamera_ShopNegotiating();
     CargoManager::ClearCargoToInventory();
-    WorldManager::Player()->AcquireChest_HomePlace(_TF_EggOn->Position());
-    WorldManager::MainUI()->OpenMenu_ChestManagementView(this);
+    if (Player* player = WorldManager::Player())
+        player->AcquireChest_HomePlace(_TF_EggOn->Position());
+    if (auto* hud = WorldManager::MainUI())
+        hud->OpenMenu_ChestManagementView(this);
     if (BuildingStatus_Smithy* status = Data())
         status->EnterCount = SaturatingAdd(status->EnterCount, 1);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/define_component.h"
 #include "engine/scene/templates.h"
 #include "world/items/item_flight.h"
+#include "world/items/stackable_item_pool.h"
 
 namespace Tavrel::ArcadeWorld::Interaction {
 
@@ -41,7 +42,7 @@ void EdibleItemBase::CreateAndSpitOutEdibleItem(E_EdibleItemType type, std::stri
 }
 
 Asset<Sprite> EdibleItemBase::GetItemIcon(E_EdibleItemType type) {
-    return Resources::TryLoad<Sprite>("UserCurrency/" + EnumName(type));
+    return Resources::TryLoad<Sprite>(fmt::format("{}/{}", StackableItemPool::ICON_PATH, EnumName(type)));
 }
 
 void EdibleItemBase::SetInteractable(bool interactable) {
@@ -70,8 +71,8 @@ void EdibleItemBase::StartArcTween(Transform* startTF, Vec3 startPos, Transform*
                                    std::function<void()> onFinishMovement, float durationTimeOverride) {
     const float seconds = durationTimeOverride == DEFAULT_DURATION ? DURATION_TIME : durationTimeOverride;
     GetTransform().SetRotation(QUAT_IDENTITY);
-    StartRoutine(ItemFlight::Co_Fly(&GetTransform(), {{startTF, startPos}, {destTF, destPos}, JUMP_HEIGHT, seconds},
-                                    std::move(onFinishMovement)));
+    StartRoutine(ItemFlight::Co_ArcTween(
+        &GetTransform(), {{startTF, startPos}, {destTF, destPos}, JUMP_HEIGHT, seconds}, std::move(onFinishMovement)));
 }
 
 void EdibleItemBase::OnTriggerEnter(Collider& other) {

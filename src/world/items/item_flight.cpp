@@ -7,15 +7,15 @@
 
 namespace Tavrel::ArcadeWorld::Stackable {
 
-Routine ItemFlight::Co_Fly(Ref<Transform> item, ItemFlight flight, std::function<void()> onLanding) {
+Routine ItemFlight::Co_ArcTween(Ref<Transform> item, ItemFlight flight, std::function<void()> onLanding) {
     for (float elapsed = 0; elapsed < flight.seconds;) {
         const float progress = elapsed / flight.seconds;
         const float raise = WorldManager::SO_Config().ItemPopOutYCurve.Evaluate(progress) * flight.height;
-        item->SetPosition(Lerp(flight.start.Position(), flight.end.Position(), progress) + VEC_UP * raise);
+        item->SetPosition(Lerp(flight.start.Track(), flight.end.Track(), progress) + VEC_UP * raise);
         elapsed += TimeManager::deltaTime();
         co_await NextFrame();
     }
-    item->SetPosition(flight.end.Position());
+    item->SetPosition(flight.end.Track());
     if (onLanding)
         onLanding();
 }

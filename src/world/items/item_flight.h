@@ -8,12 +8,16 @@
 
 namespace Tavrel::ArcadeWorld::Stackable {
 
-// One end of a flight: a transform that is followed for as long as it exists, or else a fixed point.
+// One end of a flight: a fixed point, or a transform that is followed and, once destroyed, leaves its last position.
 struct FlightEnd {
     Ref<Transform> followed;
     Vec3 point;
 
-    Vec3 Position() const { return followed ? followed->Position() : point; }
+    Vec3 Track() {
+        if (followed)
+            point = followed->Position();
+        return point;
+    }
 };
 
 // The hop that resource pieces and field items make, on game time: straight from end to end, and raised on the way by
@@ -25,7 +29,7 @@ struct ItemFlight {
     float seconds = 0;
 
     // Puts the item exactly on the end, then calls back if there is a callback.
-    static Routine Co_Fly(Ref<Transform> item, ItemFlight flight, std::function<void()> onLanding);
+    static Routine Co_ArcTween(Ref<Transform> item, ItemFlight flight, std::function<void()> onLanding);
 
     // A point at the height of `origin`, in any direction from it.
     static Vec3 RandomLandingPoint(Vec3 origin, float minDistance, float maxDistance);

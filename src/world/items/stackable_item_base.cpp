@@ -139,8 +139,9 @@ void StackableItemBase::StartArcTween(Transform* startTF, Vec3 startPos, Transfo
                                       std::function<void()> onFinishMovement, float jumpHeightOverride,
                                       float eatDurationTime) {
     const float height = jumpHeightOverride == DEFAULT_HEIGHT ? JUMP_HEIGHT_EAT : jumpHeightOverride;
-    StartRoutine(ItemFlight::Co_Fly(&GetTransform(), {{startTF, startPos}, {destTF, destPos}, height, eatDurationTime},
-                                    std::move(onFinishMovement)));
+    StartRoutine(ItemFlight::Co_ArcTween(&GetTransform(),
+                                         {{startTF, startPos}, {destTF, destPos}, height, eatDurationTime},
+                                         std::move(onFinishMovement)));
 }
 
 void StackableItemBase::StartRandomRotaterTween(std::function<void()> onFinishMovement) {

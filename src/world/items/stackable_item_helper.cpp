@@ -12,20 +12,19 @@ namespace {
 constexpr float MIN_SPILL_DISTANCE = 0.8F;
 constexpr float MAX_SPILL_DISTANCE = 1.5F;
 
-void Deliver(E_StackableItemType type, int amount, const FlightEnd& from, const FlightEnd& to,
+bool Deliver(E_StackableItemType type, int amount, const FlightEnd& from, const FlightEnd& to,
              StackableItemHelper::OnArrival onFinish) {
     auto* piece = StackableItemPool::Get<StackableItem>(type);
+    if (!piece)
+        return false;
     auto arrive = [piece, amount, onFinish = std::move(onFinish)] {
         if (onFinish)
             onFinish(amount);
-        if (piece)
-            piece->Return();
+        piece->Return();
     };
-    // The amount has been taken from someone already, so it must arrive even unseen.
-    if (!piece)
-        return arrive();
     piece->SetAmount(amount);
     piece->StartArcTween(from.followed, from.point, to.followed, to.point, std::move(arrive));
+    return true;
 }
 
 } // namespace
@@ -87,14 +86,14 @@ void StackableItemHelper::SpitOutFromHarvestableObject(E_StackableItemType type,
     }
 }
 
-void StackableItemHelper::CreateAndArcTween(E_StackableItemType type, int amount, Vec3 startPos, Vec3 destPos,
+bool StackableItemHelper::CreateAndArcTween(E_StackableItemType type, int amount, Vec3 startPos, Vec3 destPos,
                                             OnArrival onFinish) {
-    Deliver(type, amount, {nullptr, startPos}, {nullptr, destPos}, std::move(onFinish));
+    return Deliver(type, amount, {nullptr, startPos}, {nullptr, destPos}, std::move(onFinish));
 }
 
-void StackableItemHelper::InsertIntoPurchasePlace(E_StackableItemType type, int amount, Transform* playerTF,
+bool StackableItemHelper::InsertIntoPurchasePlace(E_StackableItemType type, int amount, Transform* playerTF,
                                                   Transform* PurchasePlaceTF, OnArrival onFinish) {
-    Deliver(type, amount, {playerTF, VEC_ZERO}, {PurchasePlaceTF, VEC_ZERO}, std::move(onFinish));
+    return Deliver(type, amount, {playerTF, VEC_ZERO}, {PurchasePlaceTF, VEC_ZERO}, std::move(onFinish));
 }
 
 } // namespace Tavrel::ArcadeWorld::Stackable

@@ -41,10 +41,10 @@ public:
                                              bool isInitialRandomRot = false, float randomPowerAmount = 1,
                                              const std::function<void()>& doneCallback = {});
 
-    // One piece carries the amount over and then returns to its pool. Without a piece the amount arrives at once.
-    static void CreateAndArcTween(E_StackableItemType type, int amount, Vec3 startPos, Vec3 destPos,
+    // One piece carries the amount over and then returns to its pool. False, with no call back, when there is no piece.
+    static bool CreateAndArcTween(E_StackableItemType type, int amount, Vec3 startPos, Vec3 destPos,
                                   OnArrival onFinish = {});
-    static void InsertIntoPurchasePlace(E_StackableItemType type, int amount, Transform* playerTF,
+    static bool InsertIntoPurchasePlace(E_StackableItemType type, int amount, Transform* playerTF,
                                         Transform* PurchasePlaceTF, OnArrival onFinish = {});
 
 private:

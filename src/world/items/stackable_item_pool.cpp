@@ -29,7 +29,7 @@ StackableItemPool* StackableItemPool::Instance() {
 void StackableItemPool::Init() {
     if (_instance)
         return Log::Warning("[StackableItemPool - Init] Already initialized !");
-    const auto* origin = Templates::TryLoad<StackableItemPool>(fmt::format("{}/StackableItemPool", SUB_PATH));
+    const auto* origin = Templates::TryLoad<StackableItemPool>(ORIGIN_PATH);
     if (!origin)
         return Log::Error("[StackableItemPool - Init] StackableItemPool's original prefab is null ! !");
     _instance = &Instantiate(*origin, POOL_POSITION, QUAT_IDENTITY);

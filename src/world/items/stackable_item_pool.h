@@ -20,6 +20,7 @@ class StackableItemPool final : public Halvora::Util::BehaviourBase {
 
 public:
     static constexpr std::string_view SUB_PATH = "ArcadeWorld/Stackable";
+    static constexpr std::string_view ORIGIN_PATH = "ArcadeWorld/Stackable/StackableItemPool";
     static constexpr std::string_view ICON_PATH = "UserCurrency";
 
     // Null when the pool's template is missing.

@@ -134,17 +134,30 @@ Routine PurchasePlace::Co_RequestingCostItemToPlayer() {
         _player->RespondRequestItemFromPurchasePlace(_needCostType, 1, paid);
         if (paid == 0)
             co_return;
-        Transform* inlet = _inlet ? _inlet.Get() : &GetTransform();
-        StackableItemHelper::InsertIntoPurchasePlace(_needCostType, paid, &_player->GetTransform(), inlet,
-                                                     [place = Ref(this)](int amount) {
-                                                         if (place)
-                                                             place->AddPaiedCost(amount);
-                                                     });
+        SendPayment(paid);
         open -= paid;
         CargoManager::AddSFXCombo();
         HapticUtil::Haptic(HapticType::LightImpact);
         co_await WaitForSeconds(REQUEST_INTERVAL);
     }
+}
+
+void PurchasePlace::SendPayment(int amount) {
+    _unitsInFlight += amount;
+    const auto land = [place = Ref(this)](int landed) {
+        if (place)
+            place->LandPayment(landed);
+    };
+    Transform* inlet = _inlet ? _inlet.Get() : &GetTransform();
+    if (!StackableItemHelper::InsertIntoPurchasePlace(_needCostType, amount, &_player->GetTransform(), inlet, land))
+        LandPayment(amount);
+}
+
+void PurchasePlace::LandPayment(int amount) {
+    const int uncounted = std::min(amount, _unitsInFlight);
+    _unitsInFlight -= uncounted;
+    if (uncounted > 0)
+        AddPaiedCost(uncounted);
 }
 
 } // namespace Tavrel::ArcadeWorld::Interaction

@@ -56,6 +56,8 @@ public:
 
     void StartRequestingItemFromPlayer();
     void StopRequestingItemFromPlayer() { _co_RequstingCostItem.Stop(); }
+    // Counts the units that have left the hero and not yet landed, so that a last save misses none.
+    void SettleUnitsInFlight() { LandPayment(_unitsInFlight); }
 
     void Start() override;
     void Update() override;
@@ -70,6 +72,8 @@ protected:
 private:
     void ResetCost(bool isPurchased, E_StackableItemType needCostType, int needCost, int paiedCost);
     Routine Co_RequestingCostItemToPlayer();
+    void SendPayment(int amount);
+    void LandPayment(int amount);
 
     static inline Ref<IPurchasableCharacter> _player;
 
@@ -80,6 +84,7 @@ private:
     E_StackableItemType _needCostType = E_StackableItemType::Unknown;
     int _needCost = 10;
     int _paiedCost = 0;
+    int _unitsInFlight = 0;
     // Where the paid pieces land, if not on the pad itself, where the hero hides them.
     Ref<Transform> _inlet;
     GameTimer _enterDurationTimer;

@@ -111,7 +111,10 @@ bool StandsInStage(int stage) {
 }
 
 int Owned(E_StackableItemType kind) {
-    return SaturatingAdd(UserDataManager::GetStackableItemAmount(kind), CargoManager::GetStackableItemAmount(kind));
+    // Read from the list, since asking the cargo for an amount adds an entry to it.
+    const auto* cargo = CargoManager::CargoItemList();
+    return SaturatingAdd(UserDataManager::GetStackableItemAmount(kind),
+                         cargo ? cargo->ValueOr(static_cast<int>(kind)) : 0);
 }
 
 const std::vector<Ref<ShortCutObject>>& ShortCuts() {
