@@ -8,7 +8,7 @@ namespace {
 constexpr int PAGE_SIDE = 2048;
 constexpr int MAX_PACKED_SIDE = 512;
 // A screen that needs more than the whole page must not have it packed afresh every frame.
-constexpr int MIN_FRAMES_BETWEEN_EMPTYINGS = 600;
+constexpr int MIN_FRAMES_BETWEEN_EMPTYINGS = 120;
 constexpr int PAGE_LEVELS = 3;
 // Cells and their margins are whole pixels of the smallest level, so that neighbours never bleed into each other.
 constexpr int GRID = 1 << (PAGE_LEVELS - 1);
