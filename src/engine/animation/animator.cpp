@@ -53,10 +53,6 @@ bool Animator::IsInState(int state, int layer) const {
     return found >= 0 && found < std::ssize(_layers) && _layers[found].current->state->hash == state;
 }
 
-float Animator::NormalizedTime(int layer) const {
-    return layer >= 0 && layer < std::ssize(_layers) ? _layers[layer].playhead.Time() : 0;
-}
-
 void Animator::SetFloat(std::string_view parameter, float value) {
     const int index = _controller ? _controller->FindParameter(parameter) : -1;
     if (index < 0)

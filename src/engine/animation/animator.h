@@ -43,12 +43,10 @@ public:
 
     bool HasState(int state, int layer = ANY_LAYER) const;
     bool IsInState(int state, int layer = ANY_LAYER) const;
-    float NormalizedTime(int layer = 0) const;
 
     void SetFloat(std::string_view parameter, float value);
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value ? 1.0F : 0.0F); }
     float GetFloat(std::string_view parameter) const;
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = std::max(speed, 0.0F); }

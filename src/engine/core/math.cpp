@@ -23,11 +23,6 @@ float Repeat(float value, float length) {
     return length > 0 ? std::clamp(value - std::floor(value / length) * length, 0.0F, length) : 0;
 }
 
-float DeltaAngle(float from, float to) {
-    const float delta = Repeat(to - from, 360);
-    return delta > 180 ? delta - 360 : delta;
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + (target > current ? maxStep : -maxStep);
 }
@@ -94,11 +89,6 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
 
 Quat Slerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    const float angle = 2 * std::acos(std::min(std::abs(glm::dot(from, to)), 1.0F)) * RAD_TO_DEG;
-    return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {

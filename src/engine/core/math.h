@@ -68,8 +68,6 @@ inline float InverseLerp(float from, float to, float value) {
 
 // Wraps the value into 0..length.
 float Repeat(float value, float length);
-// The shortest turn between two angles, in -180..180.
-float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 
@@ -98,7 +96,6 @@ Quat LookRotation(Vec3 forward, Vec3 up = VEC_UP);
 Quat LerpUnclamped(const Quat& from, const Quat& to, float t);
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
 

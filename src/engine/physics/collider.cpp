@@ -15,11 +15,6 @@ void Collider::SetTrigger(bool isTrigger) {
     MarkReshaped();
 }
 
-void Collider::SetCenter(Vec3 center) {
-    _center = center;
-    MarkReshaped();
-}
-
 void Collider::OnEnable() {
     Physics::Add(*this);
 }

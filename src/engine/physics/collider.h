@@ -15,7 +15,6 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center);
 
     void OnEnable() override;
     void OnDisable() override;

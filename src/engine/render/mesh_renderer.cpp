@@ -21,10 +21,6 @@ bool Expect(bool known, std::string_view name) {
 
 } // namespace
 
-bool Material::HasProperty(std::string_view name) const {
-    return name == BASE_COLOR || name == EMISSION_COLOR || name == CUTOFF;
-}
-
 Color Material::GetColor(std::string_view name) const {
     if (!Expect(name == BASE_COLOR || name == EMISSION_COLOR, name))
         return COLOR_CLEAR;

@@ -23,7 +23,6 @@ struct Material {
     Color emission = COLOR_BLACK; // is added to them
     float cutoff = 0.0f;          // how far the model has dissolved: 0 is whole, 1 is gone
 
-    bool HasProperty(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
     float GetFloat(std::string_view name) const;
@@ -51,9 +50,8 @@ public:
     // The source must be taken away again before it dies.
     void SetPoseSource(PoseSource* source);
     void InvalidatePose() { _poseIsStale = true; }
-    // From the joint's space to the model's, or to the world's. A joint that is not there gives the model's own place.
+    // From the joint's space to the model's. A joint that is not there gives the model's own place.
     Mat4 JointMatrix(int joint);
-    Mat4 JointWorldMatrix(int joint) { return GetTransform().WorldMatrix() * JointMatrix(joint); }
 
     // For drawing: a box round the model in any likely pose, and the first three rows of each bone's skinning matrix.
     const Bounds& WorldBounds();

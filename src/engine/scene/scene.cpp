@@ -76,10 +76,6 @@ bool Scene::Load(std::string_view path) {
     return true;
 }
 
-bool Scene::IsLoadPending() {
-    return pendingScene.has_value();
-}
-
 int Scene::ActiveIndex() {
     return activeIndex;
 }

@@ -18,7 +18,6 @@ public:
     static void Load(int index);
     // By resource path, or by its name within "Scenes/". False when there is no such file.
     static bool Load(std::string_view path);
-    static bool IsLoadPending();
     // -1 before the first load, and for a scene that has no number.
     static int ActiveIndex();
     // Raised with the index once the new scene's objects are awake.

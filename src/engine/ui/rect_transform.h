@@ -45,8 +45,6 @@ public:
     Vec2 SizeDelta() const;
     // Each of these leaves the other values as they are, so the rectangle moves.
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, _anchor.max); }
-    void SetAnchorMax(Vec2 max) { SetAnchors(_anchor.min, max); }
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 sizeDelta);
