@@ -27,8 +27,8 @@ protected:
     // Logs the same error twice, each time from the same calls, and runs until the reporter writes that line.
     void Report(const std::string& answer, const std::string& lastLine) {
         Report(answer, lastLine, 1, [] {
-#pragma GCC unroll 1
-            for (int i = 0; i < 2; ++i)
+            // A count that the optimiser cannot see, so that the loop is not unrolled into two calls.
+            for (volatile int i = 0; i < 2; i = i + 1)
                 Fail("gate");
         });
     }
