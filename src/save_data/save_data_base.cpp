@@ -73,12 +73,20 @@ bool SaveDataBase::Save() {
 }
 
 void SaveDataBase::Load() {
+    _isStoredFileRead = false;
+    _isStoredFileKept = false;
     if (const std::string text = FileSaveUtil::Load(VersionedName()); !text.empty()) {
         ReadStoredText(text);
     }
     _nextLoadFrame = NO_FRAME;
     _isLoaded = true;
     RunOnce(_onLoad);
+}
+
+void SaveDataBase::KeepAside() {
+    if (_isStoredFileRead && !std::exchange(_isStoredFileKept, true)) {
+        FileSaveUtil::CopyAside(VersionedName());
+    }
 }
 
 std::string SaveDataBase::VersionedName() const {
@@ -92,13 +100,14 @@ void SaveDataBase::ReadStoredText(std::string_view text) {
         FileSaveUtil::MoveAside(VersionedName());
         return;
     }
+    _isStoredFileRead = true;
 
     RecordReader reader(*node);
     OnLoad(reader);
     if (!reader.DamagedKeys().empty()) {
         Log::Error("[SaveDataBase - Load] {} has members that cannot be read: {}", VersionedName(),
                    fmt::to_string(fmt::join(reader.DamagedKeys(), ", ")));
-        FileSaveUtil::CopyAside(VersionedName());
+        KeepAside();
     }
 }
 

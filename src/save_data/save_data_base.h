@@ -45,6 +45,9 @@ public:
     bool Save();
     // Reads now. Whatever is missing or damaged keeps its value, and a damaged file is kept under another name.
     void Load();
+    // For a manager that finds what was read unusable: keeps a copy of the stored file before the next write replaces
+    // it. Does nothing when nothing was read or the file is kept already.
+    void KeepAside();
 
 protected:
     // Adds the record's members to an empty object.
@@ -61,6 +64,8 @@ private:
     Routine Co_CheckReservation();
 
     bool _isLoaded = false;
+    bool _isStoredFileRead = false;
+    bool _isStoredFileKept = false;
     RoutineHandle _co;
     int64_t _finishCheckFrame = 0;
     int64_t _nextSaveFrame = NO_FRAME;

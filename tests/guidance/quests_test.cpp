@@ -1,3 +1,4 @@
+#include "app/file_save_util.h"
 #include "common/account/user_data_manager.h"
 #include "engine/ui/button.h"
 #include "guidance/quests/npc.h"
@@ -156,6 +157,80 @@ TEST_F(StoredQuests, ComeBackWithoutThoseThatHaveNoRow) {
     EXPECT_EQ(QuestManager::GetActiveQuestInstance(3)->Progression(), 2);
     EXPECT_EQ(Placed("Farmer/Giver")->GetComponent<NPC>()->State(), NPC::E_QuestProgressState::Achieved);
 }
+
+// A record that is unreadable, or names no quest that exists, costs at most the progress of the quest under way.
+struct QuestRecord {
+    std::string name;
+    std::optional<std::string> text; // none for a game that has no quest record
+    E_TutoProgress step;
+    std::vector<int> stones;
+    int expected; // the main quest under way, or none when the line is done
+    int progress;
+    bool isRecovered = true;
+};
+
+void PrintTo(const QuestRecord& record, std::ostream* out) {
+    *out << record.name;
+}
+
+class DamagedQuestRecord : public Testing::GuidedGame, public testing::WithParamInterface<QuestRecord> {
+protected:
+    void Prepare() override {
+        StoreStep(GetParam().step);
+        const auto account = Stored<SaveData_Account>();
+        for (const int stone : GetParam().stones)
+            account->PowerStones[stone] = true;
+        account->Save();
+        if (GetParam().text)
+            Halvora::Core::FileSaveUtil::Save("save_quest_1", *GetParam().text);
+    }
+};
+
+TEST_P(DamagedQuestRecord, LetsTheMainLineGoOn) {
+    const QuestRecord& record = GetParam();
+    std::vector<int> mainQuests;
+    for (const auto& [id, quest] : QuestManager::ActiveQuestInstanceList())
+        if (quest->Quest_Type() == E_QuestType::Main)
+            mainQuests.push_back(id);
+    const auto recoveries = std::ranges::count_if(
+        log.errors, [](const std::string& line) { return line.find("the main line goes on") != std::string::npos; });
+    EXPECT_EQ(recoveries, record.isRecovered ? 1 : 0);
+    if (record.expected == QuestManager::NO_QUEST) {
+        EXPECT_THAT(mainQuests, testing::IsEmpty());
+        return;
+    }
+    ASSERT_THAT(mainQuests, ElementsAre(record.expected));
+    EXPECT_EQ(QuestManager::GetActiveQuestInstance(record.expected)->Progression(), record.progress);
+    for (int earlier = QuestManager::FIRST_QUEST; earlier < record.expected; ++earlier)
+        EXPECT_TRUE(QuestManager::IsQuestCompleted(earlier)) << earlier;
+
+    // The bytes that were read are kept, and the record is whole again.
+    const std::string path = Halvora::Core::FileSaveUtil::PathOf("save_quest_1").string();
+    EXPECT_EQ(std::filesystem::exists(path + ".damaged"), record.isRecovered && record.text && !record.text->empty());
+    engine.RunFrames(3);
+    if (record.isRecovered)
+        EXPECT_EQ(Stored<SaveData_Quest>()->ActiveQuests.ValueOr(record.expected, -1), record.progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Like, DamagedQuestRecord,
+    testing::Values(
+        // The tutorial has received quest 6.
+        QuestRecord{"unreadable", R"({"act":"{\"6\":)", E_TutoProgress::KillSheep_2, {}, 6, 0},
+        QuestRecord{"lost", std::nullopt, E_TutoProgress::KillSheep_2, {}, 6, 0},
+        // It has achieved quest 3.
+        QuestRecord{"emptied", "", E_TutoProgress::SheepKilled, {}, 3, 8},
+        // Past the tutorial, the power stones tell that quest 26 was completed.
+        QuestRecord{"unknown_ids", R"({"act":"{\"7727\":2}","cmp":"[]"})", E_TutoProgress::EggHatched, {0}, 27, 0},
+        QuestRecord{"completed_list", R"({"act":"{\"7740\":2}","cmp":"[1,2,3,4,5]"})", E_TutoProgress::None, {}, 6, 0},
+        QuestRecord{"line_done", "", E_TutoProgress::EggHatched, {0, 1, 2, 3, 4}, QuestManager::NO_QUEST, 0, false},
+        QuestRecord{"hostile_progress",
+                    R"({"act":"{\"3\":-2147483648}","cmp":"[1,2]"})",
+                    E_TutoProgress::KillSheep,
+                    {},
+                    3,
+                    0,
+                    false}));
 
 } // namespace
 } // namespace Tavrel

@@ -176,7 +176,10 @@ protected:
         WriteRecords(data, stored);
 
         DrivenGame game(data, AN_HOUR_LATER);
+        // The main line goes on, from wherever the other records tell.
         game.Do("boot");
+        const nlohmann::json quests = game.Do("state")["quests"];
+        EXPECT_TRUE(std::ranges::any_of(quests, [](const nlohmann::json& id) { return id < 100; })) << quests;
         const Files found = ReadRecords(data);
         for (const auto& [name, bytes] : stored) {
             if (std::ranges::find(victims, name) == victims.end())

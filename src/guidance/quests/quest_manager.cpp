@@ -5,13 +5,18 @@
 #include "common/camera/camera_helper.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "foundation/enum_util.h"
 #include "guidance/global_event_manager.h"
 #include "guidance/quests/views/quest_view_manager.h"
+#include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/weapons/weapon_manager.h"
 #include "statics/data_base.h"
 #include "statics/records/npc_data.h"
 #include "world/items/stackable_item_helper.h"
 #include "world/world_manager.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Tavrel::Quest {
 namespace {
@@ -29,6 +34,32 @@ const QuestData* FindRow(int questId) {
     if (!row)
         Log::Info("[{0}] id: {1}에 대한 퀘스트가 존재하지 않습니다.", NAME, questId);
     return row;
+}
+
+// A stored progress may be anything: below zero a quest could never be achieved.
+int BoundProgress(const QuestData& quest, int progress) {
+    return std::clamp(progress, 0, std::max(quest.Condition_Value, 0));
+}
+
+// The rows from the first quest on, as far as they are linked.
+std::vector<const QuestData*> MainLine() {
+    std::vector<const QuestData*> line;
+    for (const QuestData* row = DataBase::Get<QuestData>(QuestManager::FIRST_QUEST);
+         row && std::cmp_less(line.size(), MAX_CHAIN_LINKS) && std::ranges::find(line, row) == line.end();
+         row = row->Next_Id == QuestManager::NO_QUEST ? nullptr : DataBase::Get<QuestData>(row->Next_Id))
+        line.push_back(row);
+    return line;
+}
+
+// Whether the tutorial has come as far as the step that a quest's row names.
+bool HasTutorialReached(std::string_view stepName) {
+    const auto step = Halvora::Util::EnumUtil::FromNameIgnoringCase<E_TutoProgress>(stepName);
+    return step && OnBoardingManager::CurrentStep() >= *step;
+}
+
+bool PaysAcquiredStone(const QuestData& quest) {
+    return quest.Reward_Type_Enum == E_ItemType::PowerStone &&
+           UserDataManager::IsPowerStoneAcquired(quest.Reward_Param);
 }
 
 void PayResource(E_StackableItemType kind, int amount, Vec3 spreadPoint) {
@@ -69,9 +100,48 @@ bool QuestManager::OnInit() {
     const auto stored = _saveData->ActiveQuests;
     for (const auto& [id, progression] : stored)
         if (const QuestData* row = FindRow(id); row && IsQuestAddable(id))
-            AddQuestInstance(*row, progression);
+            AddQuestInstance(*row, BoundProgress(*row, progression));
+    GoOnWithMainLine();
     GlobalEventManager::RegistListener(&QuestManager::OnUpdateEventCount);
     return true;
+}
+
+// Only a lost or damaged record leaves a game under way without a main quest. The line then goes on after the last
+// quest that the record, the power stones or the tutorial's step show to be completed; a quest whose step of
+// achievement the tutorial has reached comes back achieved.
+void QuestManager::GoOnWithMainLine() {
+    if (OnBoardingManager::IsFirstEnter())
+        return; // the new game receives the first quest
+    const std::vector<const QuestData*> line = MainLine();
+    const auto isMain = [&line](const auto& active) {
+        return active.second->Quest_Type() == E_QuestType::Main ||
+               std::ranges::find(line, &active.second->Data()) != line.end();
+    };
+    if (std::ranges::any_of(_activeQuestInstance, isMain))
+        return;
+
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (IsQuestCompleted(line[i]->id) || PaysAcquiredStone(*line[i]))
+            next = i + 1;
+        else if (i > next && HasTutorialReached(line[i]->StartOnboarding))
+            next = i;
+    }
+    if (next == line.size())
+        return; // the line is done
+
+    const QuestData& quest = *line[next];
+    const int progress = HasTutorialReached(quest.CondFinishedOnboarding) ? quest.Condition_Value
+                         : quest.Accumulate ? GlobalEventManager::GetEventCount(quest.Condition_Type_Enum)
+                                            : 0;
+    Log::Error("[QuestManager - OnInit] The record has no main quest under way; the main line goes on with quest {}",
+               quest.id);
+    _saveData->KeepAside();
+    for (std::size_t i = 0; i < next; ++i)
+        if (!IsQuestCompleted(line[i]->id))
+            _saveData->CompletedQuests.push_back(line[i]->id);
+    AddQuestInstance(quest, BoundProgress(quest, progress));
+    ReserveSave();
 }
 
 void QuestManager::OnRelease() {

@@ -51,6 +51,7 @@ private:
     bool OnInit() override;
     void OnRelease() override;
 
+    void GoOnWithMainLine();
     static void OnUpdateEventCount(E_GlobalEventType type, const IEventParam& param);
     static std::shared_ptr<QuestInstance> AddQuestInstance(const Halvora::Statics::QuestData& data, int progression);
     static void RemoveQuestInstance(int questId);
