@@ -6,6 +6,11 @@
 #include "progression/hud/player_hp_bar_main_hud.h"
 #include "progression/hud/stackable_item_list_view.h"
 #include "statics/statics_helper.h"
+#include "support/paths.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace Tavrel {
 namespace {
@@ -62,6 +67,45 @@ TEST_F(HudRoot, AResourceListShowsWhatFitsAndSkipsUnusedEntries) {
     const auto shown = list.GetGameObject().GetComponentsInChildren<StackableItemListElement>();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0]->TMP_Amount->GetText(), "12");
+}
+
+// A HUD whose data lacks parts: each is an error line, once, and the rest of the HUD works.
+class HudWithoutParts : public Testing::GuidedGame {
+protected:
+    void Prepare() override {
+        std::ifstream file(Testing::SourceFolder() + "/assets/UI/Hud.template.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        static const std::regex parts(
+            R"re(\{"base": "UI/(Ability/AbilityPopupView|Weapon/WeaponGachaUI|Hud/LobbySideMenuButtons|Hud/FirstTimeCapturedPopup)"\},?)re");
+        engine.AddAsset("UI/Hud.template.json", std::regex_replace(text.str(), parts, ""));
+    }
+
+    std::vector<std::string> Missing() const {
+        std::vector<std::string> missing;
+        for (const std::string& line : log.errors)
+            if (const auto at = line.find("has no ");
+                line.find("[MainUI]") != std::string::npos && at != std::string::npos)
+                missing.push_back(line.substr(at + 7));
+        return missing;
+    }
+};
+
+TEST_F(HudWithoutParts, OpensWhatItHasAndNamesWhatItLacksOnce) {
+    MainUI& hud = *WorldManager::MainUI();
+    for (int round = 0; round < 2; ++round) {
+        hud.OpenPopup_AbilityView();
+        hud.OpenMenu_WeaponGacha(nullptr);
+        hud.OpenPopup_FirstTimeCaptured(std::make_shared<AllyStatus>());
+        hud.ResetLobbyUIVisible();
+    }
+    EXPECT_THAT(Missing(), testing::UnorderedElementsAre("_lobbySideMenuButtons", "_abilityPopupView", "_weaponGachaUI",
+                                                         "_firstTimeCapturedPopup"));
+
+    hud.OpenMenu_AllyInventory();
+    EXPECT_TRUE(Shows("AllyManagementView"));
+    Tap("AllyManagementView/BTN_Close");
+    EXPECT_FALSE(Shows("AllyManagementView"));
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 namespace Engine {
 
 const ComponentType& Component::StaticComponentType() {
@@ -42,6 +46,12 @@ void Component::CancelCalls() {
 
 void Component::ReportProblem(std::string_view problem, std::source_location origin) const {
     Log::Write(LogType::Error, fmt::format("[{}] {}: {}", GetComponentType().Name(), _object->Path(), problem), origin);
+}
+
+void Component::ReportMissing(std::string_view field) const {
+    [[clang::no_destroy]] static std::set<std::pair<ObjectId, std::string>, std::less<>> reported;
+    if (reported.emplace(InstanceId(), field).second)
+        ReportProblem(fmt::format("has no {}", field));
 }
 
 // Brings the hooks up to date with the flags. Any hook may change the flags again, so each step reads them afresh.

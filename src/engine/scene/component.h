@@ -63,6 +63,16 @@ public:
     // Logs an error that names this component and its object.
     void ReportProblem(std::string_view problem, std::source_location origin = std::source_location::current()) const;
 
+    // The target of a field that data sets, or null when the data lacks it. The first miss of each field is an error
+    // line that names it, so the caller only has to do nothing.
+    template <class T>
+    T* Linked(const Ref<T>& field, std::string_view name) const {
+        T* target = field.Get();
+        if (!target) [[unlikely]]
+            ReportMissing(name);
+        return target;
+    }
+
     // Once, as soon as the object is first active, whether the component is enabled or not. Its fields are set by then.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -101,6 +111,7 @@ private:
 
     void FollowObjectState();
     void Retire();
+    void ReportMissing(std::string_view field) const;
 
     GameObject* _object = nullptr;
     ListSlot _startSlot;

@@ -59,57 +59,83 @@ void MainUI::Validate() const {
         ReportProblem("needs every one of its widgets, screens and popups");
 }
 
+// A widget, screen or popup that the data lacks is an error line and stays out of play; the rest of the HUD works.
 void MainUI::Init(Player& player) {
-    _panelJoypad->Init();
-    _panelJoypad->SetTarget(&player);
-    _skillAimingJoypad->Init();
+    if (auto* joypad = Linked(_panelJoypad, "_panelJoypad")) {
+        joypad->Init();
+        joypad->SetTarget(&player);
+    }
+    if (auto* joypad = Linked(_skillAimingJoypad, "_skillAimingJoypad"))
+        joypad->Init();
     InitHeroWidgets(player);
-    _stackableHudManager->Init();
+    if (auto* counters = Linked(_stackableHudManager, "_stackableHudManager"))
+        counters->Init();
 
-    _weaponManagementView->Init();
-    _allyManagementView->Init();
-    _abilityPopupView->Init();
-    _chestManagementView->Init();
-    _chestDetailView->Init();
+    if (auto* screen = Linked(_weaponManagementView, "_weaponManagementView"))
+        screen->Init();
+    if (auto* screen = Linked(_allyManagementView, "_allyManagementView"))
+        screen->Init();
+    if (auto* popup = Linked(_abilityPopupView, "_abilityPopupView"))
+        popup->Init();
+    if (auto* screen = Linked(_chestManagementView, "_chestManagementView"))
+        screen->Init();
+    if (auto* popup = Linked(_chestDetailView, "_chestDetailView"))
+        popup->Init();
 
     InitSideButtons();
-    _monsterBallView->Init();
-    QuestViewManager::Init(_questPanelViewList, _questPopupView, _mainQuestView);
+    if (auto* view = Linked(_monsterBallView, "_monsterBallView"))
+        view->Init();
+    QuestViewManager::Init(Linked(_questPanelViewList, "_questPanelViewList"),
+                           Linked(_questPopupView, "_questPopupView"), Linked(_mainQuestView, "_mainQuestView"));
     ResetLobbyUIVisible();
 }
 
 void MainUI::InitHeroWidgets(Player& player) {
     _playerTF = &player.GetTransform();
-    _playerHUD->Init(_playerTF, WorldManager::TF_Home());
-    _accountExpBarUI->Init(UserDataManager::Exp(), UserDataManager::Level());
-    UserDataManager::OnChangeExp.Add(_accountExpBarUI.Get(), &AccountExpBarUI::UpdateExp);
-    _playerHpBar_MainHud->Init(player.MaxHp());
-    player.OnChangedHp.Add(_playerHpBar_MainHud.Get(), &PlayerHpBar_MainHud::UpdateHpGuage);
+    if (auto* hud = Linked(_playerHUD, "_playerHUD"))
+        hud->Init(_playerTF, WorldManager::TF_Home());
+    if (auto* bar = Linked(_accountExpBarUI, "_accountExpBarUI")) {
+        bar->Init(UserDataManager::Exp(), UserDataManager::Level());
+        UserDataManager::OnChangeExp.Add(bar, &AccountExpBarUI::UpdateExp);
+    }
+    if (auto* bar = Linked(_playerHpBar_MainHud, "_playerHpBar_MainHud")) {
+        bar->Init(player.MaxHp());
+        player.OnChangedHp.Add(bar, &PlayerHpBar_MainHud::UpdateHpGuage);
+    }
 }
 
 void MainUI::InitSideButtons() {
-    _lobbySideMenuButtons->Init(OnBoardingManager::Visible_UI_Ability(),
-                                OnBoardingManager::Visible_UI_WeaponInventory(),
-                                OnBoardingManager::Visible_UI_AllyInventory());
-    _lobbySideMenuButtons->OnWeaponInventoryBtnTouched.Add(this, &MainUI::OpenMenu_WeaponInventory);
-    _lobbySideMenuButtons->OnAbilityBtnTouched.Add(this, &MainUI::OpenPopup_AbilityView);
-    _lobbySideMenuButtons->OnAllyBtnTouched.Add(this, &MainUI::OpenMenu_AllyInventory);
+    LobbySideMenuButtons* buttons = Linked(_lobbySideMenuButtons, "_lobbySideMenuButtons");
+    if (!buttons)
+        return;
+    buttons->Init(OnBoardingManager::Visible_UI_Ability(), OnBoardingManager::Visible_UI_WeaponInventory(),
+                  OnBoardingManager::Visible_UI_AllyInventory());
+    buttons->OnWeaponInventoryBtnTouched.Add(this, &MainUI::OpenMenu_WeaponInventory);
+    buttons->OnAbilityBtnTouched.Add(this, &MainUI::OpenPopup_AbilityView);
+    buttons->OnAllyBtnTouched.Add(this, &MainUI::OpenMenu_AllyInventory);
 }
 
 void MainUI::SetVisible_SkillAimingJoypad(bool visible) {
-    _skillAimingJoypad->SetObjectActive(visible);
+    if (auto* joypad = Linked(_skillAimingJoypad, "_skillAimingJoypad"))
+        joypad->SetObjectActive(visible);
 }
 
 void MainUI::ResetLobbyUIVisible() {
-    HideIfOpen(*_weaponManagementView);
-    HideIfOpen(*_allyManagementView);
-    HideIfOpen(*_weaponGachaUI);
-    HideIfOpen(*_chestManagementView);
-    _lobbySideMenuButtons->SetObjectActive(true);
+    if (_weaponManagementView)
+        HideIfOpen(*_weaponManagementView);
+    if (_allyManagementView)
+        HideIfOpen(*_allyManagementView);
+    if (_weaponGachaUI)
+        HideIfOpen(*_weaponGachaUI);
+    if (_chestManagementView)
+        HideIfOpen(*_chestManagementView);
+    if (auto* buttons = Linked(_lobbySideMenuButtons, "_lobbySideMenuButtons"))
+        buttons->SetObjectActive(true);
 }
 
 std::function<void()> MainUI::LeaveLobby() {
-    _lobbySideMenuButtons->SetObjectActive(false);
+    if (_lobbySideMenuButtons)
+        _lobbySideMenuButtons->SetObjectActive(false);
     return [self = Ref<MainUI>(this)] {
         if (self)
             self->ResetLobbyUIVisible();
@@ -117,56 +143,69 @@ std::function<void()> MainUI::LeaveLobby() {
 }
 
 void MainUI::OpenMenu_WeaponInventory() {
-    _weaponManagementView->Show(LeaveLobby());
+    if (auto* screen = Linked(_weaponManagementView, "_weaponManagementView"))
+        screen->Show(LeaveLobby());
 }
 
 void MainUI::OpenMenu_AllyInventory() {
-    _allyManagementView->Show(LeaveLobby());
+    if (auto* screen = Linked(_allyManagementView, "_allyManagementView"))
+        screen->Show(LeaveLobby());
 }
 
 void MainUI::OpenMenu_WeaponGacha(Smithy* smithy) {
-    _weaponGachaUI->Show(smithy, LeaveLobby());
+    if (auto* screen = Linked(_weaponGachaUI, "_weaponGachaUI"))
+        screen->Show(smithy, LeaveLobby());
 }
 
 void MainUI::OpenMenu_ChestManagementView(Smithy* smithy) {
-    _chestManagementView->Show(smithy, ChestManager::GetAllChestStatus(), LeaveLobby());
+    if (auto* screen = Linked(_chestManagementView, "_chestManagementView"))
+        screen->Show(smithy, ChestManager::GetAllChestStatus(), LeaveLobby());
 }
 
 void MainUI::OpenPopup_AbilityView() {
-    _abilityPopupView->Show({});
+    if (auto* popup = Linked(_abilityPopupView, "_abilityPopupView"))
+        popup->Show({});
 }
 
 void MainUI::OpenPopup_WeaponDetailView(const std::shared_ptr<WeaponStatus>& weaponStatus) {
-    _weaponDetailView->Show(weaponStatus, {});
+    if (auto* popup = Linked(_weaponDetailView, "_weaponDetailView"))
+        popup->Show(weaponStatus, {});
 }
 
 void MainUI::OpenPopup_AllyDetailView(const Halvora::Statics::AllyData* data) {
-    _allyDetailView->Show(data, {});
+    if (auto* popup = Linked(_allyDetailView, "_allyDetailView"))
+        popup->Show(data, {});
 }
 
 void MainUI::OpenPopup_ChestRewardPopup(int chestID, const std::vector<ItemFormFillInfo>& fillInfoList) {
-    _chestRewardView->Show(chestID, fillInfoList, {});
+    if (auto* popup = Linked(_chestRewardView, "_chestRewardView"))
+        popup->Show(chestID, fillInfoList, {});
 }
 
 void MainUI::OpenPopup_FirstTimeCaptured(const std::shared_ptr<AllyStatus>& newAllyStatus) {
-    if (newAllyStatus && !_firstTimeCapturedPopup->IsShow())
-        _firstTimeCapturedPopup->Show(*newAllyStatus);
+    auto* popup = Linked(_firstTimeCapturedPopup, "_firstTimeCapturedPopup");
+    if (popup && newAllyStatus && !popup->IsShow())
+        popup->Show(*newAllyStatus);
 }
 
 void MainUI::EnterWeaponChooseEquipSlotMode(int selectedWeapon_AcquireId) {
-    _weaponManagementView->EnterWeaponChooseEquipSlotMode(selectedWeapon_AcquireId);
+    if (auto* screen = Linked(_weaponManagementView, "_weaponManagementView"))
+        screen->EnterWeaponChooseEquipSlotMode(selectedWeapon_AcquireId);
 }
 
 void MainUI::ExitWeaponChooseEquipSlotMode() {
-    _weaponManagementView->ExitWeaponChooseEquipSlotMode();
+    if (auto* screen = Linked(_weaponManagementView, "_weaponManagementView"))
+        screen->ExitWeaponChooseEquipSlotMode();
 }
 
 void MainUI::EnterAllyChooseEquipSlotMode(int selectedAllyID) {
-    _allyManagementView->EnterWeaponChooseEquipSlotMode(selectedAllyID);
+    if (auto* screen = Linked(_allyManagementView, "_allyManagementView"))
+        screen->EnterWeaponChooseEquipSlotMode(selectedAllyID);
 }
 
 void MainUI::ExitAllyChooseEquipSlotMode() {
-    _allyManagementView->ExitWeaponChooseEquipSlotMode();
+    if (auto* screen = Linked(_allyManagementView, "_allyManagementView"))
+        screen->ExitWeaponChooseEquipSlotMode();
 }
 
 } // namespace Tavrel::UI
