@@ -1,6 +1,8 @@
 #include "common/account/user_data_manager.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "guidance/quests/views/quest_panel_view.h"
 #include "guided_game.h"
 #include "progression/allies/ally_manager.h"
 #include "progression/hud/player_hp_bar_main_hud.h"
@@ -69,16 +71,21 @@ TEST_F(HudRoot, AResourceListShowsWhatFitsAndSkipsUnusedEntries) {
     EXPECT_EQ(shown[0]->TMP_Amount->GetText(), "12");
 }
 
+// The game's own template, without what the pattern matches.
+std::string Without(const std::string& resource, const std::regex& pattern) {
+    std::ifstream file(Testing::SourceFolder() + "/assets/" + resource);
+    std::stringstream text;
+    text << file.rdbuf();
+    return std::regex_replace(text.str(), pattern, "");
+}
+
 // A HUD whose data lacks parts: each is an error line, once, and the rest of the HUD works.
 class HudWithoutParts : public Testing::GuidedGame {
 protected:
     void Prepare() override {
-        std::ifstream file(Testing::SourceFolder() + "/assets/UI/Hud.template.json");
-        std::stringstream text;
-        text << file.rdbuf();
         static const std::regex parts(
             R"re(\{"base": "UI/(Ability/AbilityPopupView|Weapon/WeaponGachaUI|Hud/LobbySideMenuButtons|Hud/FirstTimeCapturedPopup)"\},?)re");
-        engine.AddAsset("UI/Hud.template.json", std::regex_replace(text.str(), parts, ""));
+        engine.AddAsset("UI/Hud.template.json", Without("UI/Hud.template.json", parts));
     }
 
     std::vector<std::string> Missing() const {
@@ -106,6 +113,28 @@ TEST_F(HudWithoutParts, OpensWhatItHasAndNamesWhatItLacksOnce) {
     EXPECT_TRUE(Shows("AllyManagementView"));
     Tap("AllyManagementView/BTN_Close");
     EXPECT_FALSE(Shows("AllyManagementView"));
+}
+
+class PanelWithoutText : public Testing::GuidedGame {
+protected:
+    void Prepare() override {
+        const std::string panel = "Quest/UI/QuestPanelView.template.json";
+        engine.AddAsset(panel, Without(panel, std::regex(R"re(\{"name": "TMP_Desc"[^}]*\},)re")));
+    }
+};
+
+TEST_F(PanelWithoutText, SaysSoOnceAndStillClaimsItsQuests) {
+    Count(E_GlobalEventType::Collect_SpecificObject, 15, 10);
+    engine.RunSeconds(0.5);
+    const auto* panel = Hud().GetComponentInChildren<Quest::QuestPanelView>();
+    ASSERT_TRUE(panel);
+    engine.Tap(UiSystem::Reach(panel->BTN_Complete->GetGameObject())->point);
+    EXPECT_TRUE(QuestManager::IsQuestCompleted(QuestManager::FIRST_QUEST));
+    EXPECT_TRUE(QuestManager::IsQuestInActive(2));
+    EXPECT_EQ(
+        std::ranges::count_if(
+            log.errors, [](const std::string& line) { return line.find("[QuestPanelView]") != std::string::npos; }),
+        1);
 }
 
 } // namespace

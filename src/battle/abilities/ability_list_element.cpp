@@ -99,14 +99,16 @@ void AbilityListElement::Init(std::function<void()> onLevelUp) {
     _def_Contents = StaticsHelper::GetAbilityListElementData(_abilityType);
     if (!ReadLevel())
         return;
-    if (_abilityType == E_AbilityType::WeaponTech)
-        SetCurLevelWeaponTechIcon();
-    else
-        IMG_Icon->SetSprite(LoadIcon(_def_Contents->IconName));
-    TMP_Title->SetText(_def_Contents->Title);
-    TMP_Desc->SetText(_def_Contents->Desc);
     if (onLevelUp)
         OnLevelUp.Add(this, std::move(onLevelUp));
+    if (IsWhole()) {
+        if (_abilityType == E_AbilityType::WeaponTech)
+            SetCurLevelWeaponTechIcon();
+        else
+            IMG_Icon->SetSprite(LoadIcon(_def_Contents->IconName));
+        TMP_Title->SetText(_def_Contents->Title);
+        TMP_Desc->SetText(_def_Contents->Desc);
+    }
     RefreshUI();
 }
 
@@ -132,10 +134,15 @@ void AbilityListElement::RefreshUI() {
         return;
     const bool isLocked = !IsMaxed() && IsLocked();
     const bool isForSale = !IsMaxed() && !isLocked;
+    // The buttons work even when a text or a picture is missing.
+    if (BTN_ReqCond)
+        BTN_ReqCond->SetObjectActive(isLocked);
+    if (BTN_LevelUp)
+        BTN_LevelUp->SetObjectActive(isForSale);
+    if (!IsWhole())
+        return;
     TMP_Level->SetText(fmt::format("Level {0} / {1}", _curLevel, _def_Contents->MaxLevel));
     TMP_Maxed->SetObjectActive(IsMaxed());
-    BTN_ReqCond->SetObjectActive(isLocked);
-    BTN_LevelUp->SetObjectActive(isForSale);
     GO_AdditionalCost->SetActive(isForSale);
     ShowEffects();
     if (isLocked)
@@ -193,7 +200,7 @@ void AbilityListElement::TryLevelUp() {
 }
 
 void AbilityListElement::SetCurLevelWeaponTechIcon() {
-    if (_def_Contents)
+    if (_def_Contents && IsWhole())
         IMG_Icon->SetSprite(LoadIcon(fmt::format("{0}_{1}", _def_Contents->IconName, _curLevel)));
 }
 

@@ -24,9 +24,15 @@ public:
     Event<> OnInputDown;
     Event<> OnInputUp;
 
-    bool Interactable() const { return GO_TriggerArea_Activate->IsActiveSelf(); }
-    void SetInteractable(bool interactable) { GO_TriggerArea_Activate->SetActive(interactable); }
-    void SetVisible_Pad(bool visible) { GO_Frame->SetActive(visible); }
+    bool Interactable() const { return GO_TriggerArea_Activate && GO_TriggerArea_Activate->IsActiveSelf(); }
+    void SetInteractable(bool interactable) {
+        if (GameObject* area = Linked(GO_TriggerArea_Activate, "GO_TriggerArea_Activate"))
+            area->SetActive(interactable);
+    }
+    void SetVisible_Pad(bool visible) {
+        if (GameObject* frame = Linked(GO_Frame, "GO_Frame"))
+            frame->SetActive(visible);
+    }
     void UpdatePadPosition(float radian, float factor);
 
     void OnPointerDown();

@@ -20,10 +20,14 @@ void BattleFieldSkillAimingView::Start() {
 }
 
 void BattleFieldSkillAimingView::SetLookVector(Vec3 lookVector) {
+    if (!IsWhole())
+        return;
     _skillPreviewUI_Straight->GetTransform().SetForward(lookVector);
 }
 
 void BattleFieldSkillAimingView::BeginSkillAiming(const SkillAimingStatus& initAimingPosition) {
+    if (!IsWhole())
+        return;
     SetShown(true);
     _skillPreviewUI_Straight->GetTransform().SetPosition(initAimingPosition.WorldPosition);
     _blackGroundUI->GetTransform().SetPosition(initAimingPosition.WorldPosition);
@@ -35,6 +39,8 @@ void BattleFieldSkillAimingView::UpdateSkillAiming(const SkillAimingStatus& move
 }
 
 void BattleFieldSkillAimingView::SetShown(bool shown) {
+    if (!IsWhole())
+        return;
     _skillPreviewUI_Straight->SetActive(shown);
     _blackGroundUI->SetActive(shown);
 }

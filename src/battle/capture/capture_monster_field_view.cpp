@@ -85,6 +85,10 @@ void CaptureMonsterFieldView::Conclude(int animHash, const Event<>& outcome) {
 Routine CaptureMonsterFieldView::Co_FlyToTarget() {
     constexpr float CHEER_SECONDS = 0.5F;
     co_await WaitForSeconds(CHEER_SECONDS);
+    if (!IsWhole()) {
+        Destroy(&GetGameObject(), C_FinishDestroyTime);
+        co_return;
+    }
     const Vec3 start = TF_BallCenter().Position();
     const auto goal = [this, start] { return _absorbTarget ? _absorbTarget->Position() : start; };
     _TF_AbsorbBall->SetPosition(start);

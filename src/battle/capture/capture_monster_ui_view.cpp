@@ -26,7 +26,8 @@ void CaptureMonsterUIView::Validate() const {
 }
 
 void CaptureMonsterUIView::StartCapture(CaptureMonsterFieldView& fieldView) {
-    _anim->Play("Start");
+    if (Animator* animator = Linked(_anim, "_anim"))
+        animator->Play("Start");
     _hostFieldView = &fieldView;
     fieldView.OnRateChanged.Add(this, &CaptureMonsterUIView::OnRateChanged);
     fieldView.OnSuccess.Add(this, &CaptureMonsterUIView::OnSuccess);
@@ -40,7 +41,8 @@ void CaptureMonsterUIView::OnSuccess() {
 }
 
 void CaptureMonsterUIView::Conclude(std::string_view animState) {
-    _anim->Play(animState);
+    if (_anim)
+        _anim->Play(animState);
     if (_hostFieldView) {
         _hostFieldView->OnRateChanged.RemoveAll(this);
         _hostFieldView->OnSuccess.RemoveAll(this);
@@ -62,6 +64,8 @@ void CaptureMonsterUIView::LateUpdate() {
 }
 
 void CaptureMonsterUIView::ShowRate() {
+    if (!IsWhole())
+        return;
     _progressView->SetProgress(_curRate);
     if (const int percent = static_cast<int>(_curRate * 100); std::exchange(_shownPercent, percent) != percent)
         _progressView->SetText(fmt::format("{0}<size=30>%</size>", percent));

@@ -24,15 +24,19 @@ void MonsterBallView::Init() {
     SetVisible(OnBoardingManager::Visible_UI_MonsterBall());
     OnBoardingManager::OnChangeVisibleUI_MonsterBall.Add(this, &MonsterBallView::UpdateVisible);
     CaptureMonsterManager::OnChangedBallCount.Add(this, &MonsterBallView::UpdateBallCount);
-    _skillButton->OnInputUp.Add(&CaptureMonsterManager::OnThrowMonsterBall);
+    if (auto* button = Linked(_skillButton, "_skillButton"))
+        button->OnInputUp.Add(&CaptureMonsterManager::OnThrowMonsterBall);
     UpdateBallCount(CaptureMonsterManager::CurrBallCount(), CaptureMonsterManager::MaxBallCount());
 }
 
 void MonsterBallView::UpdateBallCount(int currCount, int maxCount) {
     const SO_ConfigData& config = WorldManager::SO_Config();
-    TMP_BallCount->SetColor(currCount > 0 ? config.Color_White : config.Color_RedError);
-    TMP_BallCount->SetText(fmt::format("{0}/{1}", currCount, maxCount));
-    _skillButton->SetInteractable(currCount > 0);
+    if (Text* count = Linked(TMP_BallCount, "TMP_BallCount")) {
+        count->SetColor(currCount > 0 ? config.Color_White : config.Color_RedError);
+        count->SetText(fmt::format("{0}/{1}", currCount, maxCount));
+    }
+    if (_skillButton)
+        _skillButton->SetInteractable(currCount > 0);
 }
 
 } // namespace Tavrel::ForSkill

@@ -39,6 +39,8 @@ void CargoBarUI::UpdateCurCargo(const CargoItems* cargoDict) {
 }
 
 void CargoBarUI::UpdateRateUI() {
+    if (!IsWhole())
+        return;
     const bool isFull = _curCargo >= _maxCargo;
     SetVisible_MaxedFill(isFull);
     if (isFull)
@@ -48,6 +50,8 @@ void CargoBarUI::UpdateRateUI() {
 }
 
 void CargoBarUI::ShowAlertTMPAnim() {
+    if (!IsWhole())
+        return;
     if (!_alertingTimer.TimeOver())
         return;
     _anim_MaxedTMP->Play(ANIM_HASH_ALERTING);
@@ -55,12 +59,17 @@ void CargoBarUI::ShowAlertTMPAnim() {
 }
 
 void CargoBarUI::SetVisible_MaxedFill(bool visible) {
+    if (!IsWhole())
+        return;
     IMG_MaxFilled->SetObjectActive(visible);
 }
 
 // The bar does not draw what changed while it was hidden.
 void CargoBarUI::OnEnable() {
-    _progressBar->Bar().Refresh();
+    if (!IsWhole())
+        return;
+    if (auto* bar = _progressBar->Bar())
+        bar->Refresh();
 }
 
 void CargoBarUI::Update() {

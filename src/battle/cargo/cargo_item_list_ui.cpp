@@ -14,6 +14,8 @@ DEFINE_COMPONENT(CargoItemForm)
 DEFINE_COMPONENT(CargoItemListUI)
 
 void CargoItemForm::SetForm(E_StackableItemType itemType, int amount) {
+    if (!IsWhole())
+        return;
     IMG_Icon->SetSprite(StackableItemHelper::GetItemIcon(itemType));
     TMP_Distance->SetText(std::to_string(amount));
 }
@@ -32,9 +34,11 @@ void CargoItemListUI::UpdateCargoItemList(const CargoItems* cargoList) {
     Clear();
     std::size_t index = 0;
     for (const auto& [type, amount] : *cargoList) {
-        CargoItemForm& form = *_cargoItemFormUIList[index++];
-        form.SetVisible(true);
-        form.SetForm(static_cast<E_StackableItemType>(type), amount);
+        CargoItemForm* form = _cargoItemFormUIList[index++];
+        if (!form)
+            continue;
+        form->SetVisible(true);
+        form->SetForm(static_cast<E_StackableItemType>(type), amount);
     }
 }
 

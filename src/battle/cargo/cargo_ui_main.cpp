@@ -25,12 +25,14 @@ void CargoUIMain::Init() {
     UpdateMaxCargo(E_AbilityType::Cargo, AbilityManager::GetAbilityLevel(E_AbilityType::Cargo));
     AbilityManager::OnChangeAbilityLevel.Add(this, &CargoUIMain::UpdateMaxCargo);
     CargoManager::ReCalculateCurCargoAmount();
+    UserDataManager::OnChangeLevel.Add(this, &CargoUIMain::OnChangeLevel);
+    if (!IsWhole())
+        return;
 
     _cargoBarUI->Init(CargoManager::CargoItemList(), CargoManager::MaxCargo());
     CargoManager::OnChangeStackableItem.Add(_cargoBarUI.Get(), &CargoBarUI::UpdateCurCargo);
     CargoManager::OnChangeMaxCargo.Add(_cargoBarUI.Get(), &CargoBarUI::UpdateMaxCargo);
     CargoManager::OnEatWhenCargoMaxed.Add(_cargoBarUI.Get(), &CargoBarUI::ShowAlertTMPAnim);
-    UserDataManager::OnChangeLevel.Add(this, &CargoUIMain::OnChangeLevel);
 
     _cargoItemListUI->UpdateCargoItemList(CargoManager::CargoItemList());
     CargoManager::OnChangeStackableItem.Add(_cargoItemListUI.Get(), &CargoItemListUI::UpdateCargoItemList);
@@ -48,7 +50,8 @@ void CargoUIMain::UpdateMaxCargo(E_AbilityType type, int /*level*/) {
 }
 
 void CargoUIMain::SetVisible(bool isShow) {
-    RTF_Contents->SetObjectActive(isShow);
+    if (RTF_Contents)
+        RTF_Contents->SetObjectActive(isShow);
 }
 
 // A delayed call, since a routine would die with the contents hidden if the HUD were switched off meanwhile.

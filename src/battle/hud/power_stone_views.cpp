@@ -34,6 +34,8 @@ DEFINE_COMPONENT(StoneImgItem_Base, IMG_Stone)
 DEFINE_COMPONENT(StoneImgItem, _stoneImg, _disableImg)
 
 void LegendaryMonsterElement::ShowAcquired(bool acquired) {
+    if (!IsWhole())
+        return;
     IMG_Face_Off->SetObjectActive(!acquired);
     IMG_Face_On->SetObjectActive(acquired);
     IMG_Check->SetObjectActive(acquired);
@@ -54,10 +56,14 @@ void LegendaryMonsterView::RefreshUI() {
 }
 
 void StoneImgItem::Enable() {
+    if (!IsWhole())
+        return;
     IMG_Stone->SetSprite(_stoneImg);
 }
 
 void StoneImgItem::Disable() {
+    if (!IsWhole())
+        return;
     IMG_Stone->SetSprite(_disableImg);
 }
 

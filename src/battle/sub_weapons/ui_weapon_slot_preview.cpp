@@ -27,6 +27,8 @@ void UI_WeaponSlotPreview::ChangeEquippedWeaponToNextItem() {
 }
 
 void UI_WeaponSlotPreview::RefreshUI() {
+    if (!IsWhole())
+        return;
     _status = WeaponManager::GetWeaponStatus_AtEquipSlot(SlotIndex);
     _def = _status ? Halvora::Statics::StaticsHelper::GetWeaponData(_status->ID_Weapon) : nullptr;
     _weaponCategory = _def ? _def->Category_Enum : E_WeaponCategory::None;

@@ -33,6 +33,8 @@ void CharacterHUDBase::OnGet() {
 }
 
 void CharacterHUDBase::ResetProperties() {
+    if (!IsWhole())
+        return;
     SetIsShowBurningIcon(false);
     HideAll();
     _hpBar->ResetDamageGauge();
@@ -45,34 +47,44 @@ void CharacterHUDBase::SetOwner(IHUDOwner* owner) {
 }
 
 bool CharacterHUDBase::IsShow() const {
-    return _levelText->IsObjectActive() || _hpBar->IsObjectActive();
+    return (_levelText && _levelText->IsObjectActive()) || (_hpBar && _hpBar->IsObjectActive());
 }
 
 void CharacterHUDBase::SetVisible_LevelText(bool visible) {
+    if (!IsWhole())
+        return;
     _levelText->SetObjectActive(visible);
     if (visible)
         SetEnabled(true);
 }
 
 bool CharacterHUDBase::IsShowBurningIcon() const {
-    return _hpBar->IsBurning();
+    return _hpBar && _hpBar->IsBurning();
 }
 
 void CharacterHUDBase::SetIsShowBurningIcon(bool show) {
+    if (!IsWhole())
+        return;
     _hpBar->SetIsBurning(show);
 }
 
 void CharacterHUDBase::ShowHpBar(float remainHpRate, float turnOffTime) {
+    if (!IsWhole())
+        return;
     _hpBar->StartShow(remainHpRate, turnOffTime, this, &CharacterHUDBase::_HideHPBar);
     SetEnabled(true);
     _ShowHPBar();
 }
 
 void CharacterHUDBase::HideHpBar() {
+    if (!IsWhole())
+        return;
     _hpBar->Hide();
 }
 
 void CharacterHUDBase::ShowLvText(int level, float durationTime) {
+    if (!IsWhole())
+        return;
     _levelText->SetText(fmt::format("Lv.{0}", level));
     SetVisible_LevelText(true);
     if (durationTime > 0)

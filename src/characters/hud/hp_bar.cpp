@@ -30,6 +30,8 @@ void HpBar::Update() {
 
 void HpBar::SetIsBurning(bool burning) {
     _isBurning = burning;
+    if (!IsWhole())
+        return;
     _icon_Burn->SetObjectActive(burning);
 }
 
@@ -39,12 +41,16 @@ void HpBar::SetHpRate(float rate) {
 }
 
 void HpBar::ResetDamageGauge() {
+    if (!IsWhole())
+        return;
     StopAllRoutines();
     _tempFactor = 1;
     _damageProgressView->SetProgress(_tempFactor);
 }
 
 void HpBar::StartShow(float remainHpRate, float turnOffTime) {
+    if (!IsWhole())
+        return;
     const bool wasHidden = !IsObjectActive();
     SetObjectActive(true);
     // A gauge does not draw what it was given while hidden.
@@ -60,6 +66,8 @@ void HpBar::StartShow(float remainHpRate, float turnOffTime) {
 }
 
 void HpBar::UpdateHpRate(float remainRate) {
+    if (!IsWhole())
+        return;
     _progressView->SetProgress(remainRate);
     if (remainRate != 0 && remainRate != _tempFactor && !_gaugeMoveCoroutine.IsRunning() &&
         GetGameObject().IsActiveInHierarchy())

@@ -45,7 +45,20 @@ void Component::CancelCalls() {
 }
 
 void Component::ReportProblem(std::string_view problem, std::source_location origin) const {
+    ++_problemCount;
     Log::Write(LogType::Error, fmt::format("[{}] {}: {}", GetComponentType().Name(), _object->Path(), problem), origin);
+}
+
+bool Component::IsWhole() const {
+    [[clang::no_destroy]] static std::set<ObjectId> lacking;
+    if (lacking.contains(InstanceId()))
+        return false;
+    const int before = _problemCount;
+    Validate();
+    if (_problemCount == before)
+        return true;
+    lacking.insert(InstanceId());
+    return false;
 }
 
 void Component::ReportMissing(std::string_view field) const {

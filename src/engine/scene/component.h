@@ -63,6 +63,10 @@ public:
     // Logs an error that names this component and its object.
     void ReportProblem(std::string_view problem, std::source_location origin = std::source_location::current()) const;
 
+    // For a widget that needs every part that Validate asks for: whether it has them. The first time it has not,
+    // Validate's problems are error lines; later answers are silent.
+    bool IsWhole() const;
+
     // The target of a field that data sets, or null when the data lacks it. The first miss of each field is an error
     // line that names it, so the caller only has to do nothing.
     template <class T>
@@ -112,6 +116,8 @@ private:
     void FollowObjectState();
     void Retire();
     void ReportMissing(std::string_view field) const;
+
+    static inline int _problemCount = 0;
 
     GameObject* _object = nullptr;
     ListSlot _startSlot;

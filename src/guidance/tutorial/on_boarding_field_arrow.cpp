@@ -54,6 +54,8 @@ void OnBoardingFieldArrow::ShowArrow() {
 }
 
 void OnBoardingFieldArrow::LeadHero() {
+    if (!IsWhole())
+        return;
     const Player* hero = BattleManager::Player();
     _trackingArrow->Show();
     _trackingArrow->ChangeTrackFrom(hero ? hero->Skin()->TF_Center() : nullptr, LEAD_DISTANCE);

@@ -35,8 +35,14 @@ public:
     void Update() override;
     void Validate() const override;
 
-    void Show() { _model->SetActive(true); }
-    void Hide() { _model->SetActive(false); }
+    void Show() {
+        if (GameObject* model = Linked(_model, "_model"))
+            model->SetActive(true);
+    }
+    void Hide() {
+        if (GameObject* model = Linked(_model, "_model"))
+            model->SetActive(false);
+    }
     void ChangeTrackFrom(Transform* from, float fromDistance);
     // With a `toDistance` of 0 or less it is never near.
     void ChangeLookTo(Transform* to, float toDistance = 0, float induceHeight = 0);

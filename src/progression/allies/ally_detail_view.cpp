@@ -12,6 +12,12 @@ namespace Tavrel::ForAlly {
 DEFINE_COMPONENT(AllyDetailView_Base, GO_WhereInfos, GO_BottomButtons, GO_UpInfos, TMP_WhereLive, TMP_WhereLiveTitle)
 DEFINE_COMPONENT(AllyDetailView, _unknownFrame)
 
+void AllyDetailView::Validate() const {
+    Super::Validate();
+    if (!GO_WhereInfos || !GO_BottomButtons || !TMP_WhereLive || !_unknownFrame)
+        ReportProblem("lacks a widget of a monster that is not owned");
+}
+
 void AllyDetailView::Show(const AllyData* data, Callback onClose) {
     if (!data)
         return;

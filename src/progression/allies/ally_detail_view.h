@@ -21,6 +21,7 @@ class AllyDetailView final : public AllyDetailView_Base {
     DECLARE_COMPONENT(AllyDetailView, AllyDetailView_Base)
 
 public:
+    void Validate() const override;
     void Show(const AllyData* data, Callback onClose = {});
     void RefreshUI() override;
 

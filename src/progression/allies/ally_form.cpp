@@ -29,8 +29,10 @@ void AllyForm::Draw(const Card& card) {
 }
 
 void AllyForm::SetKnown(bool isKnown) {
-    _itemIcon->SetIsSilhouette(!isKnown);
-    _unknownFrame->SetVisible(!isKnown);
+    if (_itemIcon)
+        _itemIcon->SetIsSilhouette(!isKnown);
+    if (auto* mark = Linked(_unknownFrame, "_unknownFrame"))
+        mark->SetVisible(!isKnown);
 }
 
 void AllyOwnForm::OnTouch() {

@@ -29,8 +29,10 @@ void AllyInventoryView::Subscribe() {
 }
 
 void AllyInventoryView::ShowSelected(int id) {
-    _selectedAllyForm->SetVisible(true);
-    _selectedAllyForm->SetForm(AllyManager::GetAllyStatus_ByAllyId(id));
+    if (auto* form = Linked(_selectedAllyForm, "_selectedAllyForm")) {
+        form->SetVisible(true);
+        form->SetForm(AllyManager::GetAllyStatus_ByAllyId(id));
+    }
 }
 
 } // namespace Tavrel::ForAlly

@@ -25,7 +25,10 @@ private:
     void Subscribe() override;
     void Unsubscribe() override { AllyManager::RemoveChangeListeners(this); }
     void ShowSelected(int id) override;
-    void HideSelected() override { _selectedAllyForm->SetVisible(false); }
+    void HideSelected() override {
+        if (auto* form = Linked(_selectedAllyForm, "_selectedAllyForm"))
+            form->SetVisible(false);
+    }
 
     Ref<AllyForm> _selectedAllyForm;
     std::vector<Ref<AllyOwnForm>> _AllyFormUIList;

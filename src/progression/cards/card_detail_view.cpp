@@ -18,8 +18,18 @@ DEFINE_COMPONENT(CardDetailView, BTN_BgBlack, BTN_Close, BTN_Equip, BTN_UnEquip,
                  IMG_Upgrade_Cost, IMG_Upgrade_Off, TMP_Name, TMP_Num, TMP_DamageValue, TMP_DamageAdd, TMP_Upgrade_Cost,
                  TMP_Equip, TMP_UnEquip, TMP_LEVELUP, _rarityFrame, _ItemIcon, _progressView, _levelUpEffect)
 
+void CardDetailView::Validate() const {
+    const bool hasButtons = BTN_Equip && BTN_UnEquip && BTN_Upgrade && IMG_Upgrade_Cost && IMG_Upgrade_Off &&
+                            TMP_Upgrade_Cost && _levelUpEffect;
+    const bool hasCard = IMG_Rarity && TMP_Name && TMP_Num && TMP_DamageValue && TMP_DamageAdd && _ItemIcon &&
+                         _progressView && _rarityFrame;
+    if (!hasButtons || !hasCard)
+        ReportProblem("lacks a widget");
+}
+
 void CardDetailView::Present(Callback onClose) {
-    _levelUpEffect->SetActive(false);
+    if (_levelUpEffect)
+        _levelUpEffect->SetActive(false);
     Open(std::move(onClose));
     RefreshUI();
     SoundManager::PlaySfx("UI_Open");
@@ -32,8 +42,11 @@ void CardDetailView::Hide() {
 
 void CardDetailView::OnButtonEvent(Button* button) {
     if (button == BTN_Upgrade) {
-        _levelUpEffect->SetActive(false);
-        _levelUpEffect->SetActive(TryUpgrade());
+        const bool isUpgraded = TryUpgrade();
+        if (_levelUpEffect) {
+            _levelUpEffect->SetActive(false);
+            _levelUpEffect->SetActive(isUpgraded);
+        }
         RefreshUI();
     } else if (button == BTN_Equip) {
         ChooseSlot();
@@ -47,6 +60,8 @@ void CardDetailView::OnButtonEvent(Button* button) {
 }
 
 bool CardDetailView::DrawPortrait(const Card& card) {
+    if (!IsWhole())
+        return false;
     _rarityFrame->SetFrame(card.rarity);
     IMG_Rarity->SetSprite(WorldManager::SO_Config().RarityIcon(card.rarity));
     const Asset<Sprite> icon = LoadCardIcon(card.iconPath);

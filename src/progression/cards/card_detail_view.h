@@ -17,6 +17,7 @@ public:
     Ref<Text> TMP_Name, TMP_Num, TMP_DamageValue, TMP_DamageAdd, TMP_Upgrade_Cost;
     Ref<Text> TMP_Equip, TMP_UnEquip, TMP_LEVELUP;
 
+    void Validate() const override;
     void Hide();
     virtual void RefreshUI() = 0;
 
@@ -28,7 +29,7 @@ protected:
     virtual bool TryUpgrade() = 0;
 
     void Present(Callback onClose);
-    // False when the picture is missing.
+    // False when the picture or a widget is missing.
     bool DrawPortrait(const Card& card);
     void DrawOwned(const Card& card);
 

@@ -9,6 +9,8 @@ DEFINE_COMPONENT(CardForm, _equipIcon, _countGauge)
 DEFINE_COMPONENT(SlotTile, _slotIndex, GO_Upgradable)
 
 bool CardFace::DrawFace(const Card& card) {
+    if (!IsWhole())
+        return false;
     _rarityFrame->SetFrame(card.rarity);
     const Asset<Sprite> icon = LoadCardIcon(card.iconPath);
     if (!icon)
@@ -22,6 +24,8 @@ bool CardFace::DrawFace(const Card& card) {
 }
 
 void CardFace::HideFace() {
+    if (!IsWhole())
+        return;
     _rarityFrame->HideFrame();
     _itemIcon->HideFrame();
     _levelView->HideFrame();
@@ -35,13 +39,15 @@ void CardFace::Validate() const {
 void CardForm::Draw(const Card& card) {
     if (!DrawFace(card))
         return;
-    _countGauge->SetProgress(card);
+    if (auto* gauge = Linked(_countGauge, "_countGauge"))
+        gauge->SetProgress(card);
     SetIsEquipped(card.isEquipped);
 }
 
 void CardForm::ClearForm() {
     HideFace();
-    _countGauge->HideFrame();
+    if (auto* gauge = Linked(_countGauge, "_countGauge"))
+        gauge->HideFrame();
     SetIsEquipped(false);
 }
 

@@ -32,8 +32,11 @@ class CardForm : public CardFace {
 
 public:
     void ClearForm();
-    bool IsEquipped() const { return _equipIcon->Visible(); }
-    void SetIsEquipped(bool isEquipped) { _equipIcon->SetVisible(isEquipped); }
+    bool IsEquipped() const { return _equipIcon && _equipIcon->Visible(); }
+    void SetIsEquipped(bool isEquipped) {
+        if (auto* badge = Linked(_equipIcon, "_equipIcon"))
+            badge->SetVisible(isEquipped);
+    }
 
 protected:
     virtual void Draw(const Card& card);
@@ -111,11 +114,21 @@ public:
 template <class Form>
 class CardCell : public UIBase {
 public:
-    void SetForm(const auto& content) { _form->SetForm(content); }
-    void ClearForm() { _form->ClearForm(); }
-    void RefreshUI() { _form->RefreshUI(); }
-    auto Data() const { return _form->Data(); }
-    auto Status() const { return _form->Status(); }
+    // Without its card a cell shows and holds nothing.
+    void SetForm(const auto& content) {
+        if (Form* form = this->Linked(_form, "_form"))
+            form->SetForm(content);
+    }
+    void ClearForm() {
+        if (Form* form = this->Linked(_form, "_form"))
+            form->ClearForm();
+    }
+    void RefreshUI() {
+        if (Form* form = this->Linked(_form, "_form"))
+            form->RefreshUI();
+    }
+    auto Data() const { return _form ? _form->Data() : decltype(_form->Data()){}; }
+    auto Status() const { return _form ? _form->Status() : decltype(_form->Status()){}; }
     bool Visible() const { return IsObjectActive(); }
     void SetVisible(bool visible) { SetObjectActive(visible); }
 

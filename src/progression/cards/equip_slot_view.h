@@ -25,7 +25,10 @@ public:
 protected:
     virtual void Subscribe() = 0;
     virtual void Unsubscribe() = 0;
-    virtual void SetChoosersVisible(bool visible) { _chooseEquipSlotUIContainer->SetActive(visible); }
+    virtual void SetChoosersVisible(bool visible) {
+        if (GameObject* choosers = Linked(_chooseEquipSlotUIContainer, "_chooseEquipSlotUIContainer"))
+            choosers->SetActive(visible);
+    }
 
     void FillTiles(const Halvora::Util::OrderedMap<int, int>& idsBySlot);
     // Null for a slot that has no tile.

@@ -13,19 +13,24 @@ void InventoryView::Show() {
     ExitChooseMode();
     Unsubscribe();
     Subscribe();
-    _scrollView->SetVerticalNormalizedPosition(1);
+    if (auto* list = Linked(_scrollView, "_scrollView"))
+        list->SetVerticalNormalizedPosition(1);
 }
 
 void InventoryView::EnterChooseMode(int selectedId) {
-    _scrollView->SetObjectActive(false);
+    if (_scrollView)
+        _scrollView->SetObjectActive(false);
     ShowSelected(selectedId);
-    _chooseSlotModeExitButton->SetActive(true);
+    if (auto* exit = Linked(_chooseSlotModeExitButton, "_chooseSlotModeExitButton"))
+        exit->SetActive(true);
 }
 
 void InventoryView::ExitChooseMode() {
-    _scrollView->SetObjectActive(true);
+    if (auto* list = Linked(_scrollView, "_scrollView"))
+        list->SetObjectActive(true);
     HideSelected();
-    _chooseSlotModeExitButton->SetActive(false);
+    if (auto* exit = Linked(_chooseSlotModeExitButton, "_chooseSlotModeExitButton"))
+        exit->SetActive(false);
     RefreshUI();
 }
 

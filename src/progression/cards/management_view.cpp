@@ -10,32 +10,47 @@ namespace Tavrel::Cards {
 
 DEFINE_COMPONENT(ManagementView, BTN_BgBlack, BTN_Close, _equipSlotView, _inventoryView)
 
+void ManagementView::Validate() const {
+    if (!_equipSlotView || !_inventoryView)
+        ReportProblem("needs its equip slots and its inventory");
+}
+
 void ManagementView::Init() {
-    _equipSlotView->Init();
-    _inventoryView->RefreshUI();
+    if (IsWhole()) {
+        _equipSlotView->Init();
+        _inventoryView->RefreshUI();
+    }
     SetObjectActive(false);
 }
 
 void ManagementView::Show(Callback onClose) {
     Open(std::move(onClose));
-    _equipSlotView->Show();
-    _inventoryView->Show();
+    if (IsWhole()) {
+        _equipSlotView->Show();
+        _inventoryView->Show();
+    }
     SoundManager::PlaySfx("UI_Equip");
 }
 
 void ManagementView::Hide() {
     Close();
-    _equipSlotView->Hide();
-    _inventoryView->Hide();
+    if (IsWhole()) {
+        _equipSlotView->Hide();
+        _inventoryView->Hide();
+    }
     SoundManager::PlaySfx("UI_Close");
 }
 
 void ManagementView::EnterWeaponChooseEquipSlotMode(int selectedWeapon_AcquireId) {
+    if (!IsWhole())
+        return;
     _equipSlotView->EnterChooseMode(selectedWeapon_AcquireId);
     _inventoryView->EnterChooseMode(selectedWeapon_AcquireId);
 }
 
 void ManagementView::ExitWeaponChooseEquipSlotMode() {
+    if (!IsWhole())
+        return;
     _equipSlotView->ExitChooseMode();
     _inventoryView->ExitChooseMode();
 }

@@ -15,6 +15,8 @@ public:
     Ref<Button> BTN_BgBlack;
     Ref<Button> BTN_Close;
 
+    void Validate() const override;
+    // Without its slots or its inventory the screen opens empty.
     void Init();
     void Show(Callback onClose = {});
     void Hide();

@@ -14,11 +14,12 @@ DEFINE_COMPONENT(SlotChooser, BTN_Select, _slotIndex)
 DEFINE_COMPONENT(SlotPurchaseButton, BTN_Purchase, GO_LockFrame, IMG_Icon, TMP_Price, _slotIndex, OnTouch)
 
 bool SlotChooser::Visible() const {
-    return BTN_Select->IsObjectActive();
+    return BTN_Select && BTN_Select->IsObjectActive();
 }
 
 void SlotChooser::SetVisible(bool visible) {
-    BTN_Select->SetObjectActive(visible);
+    if (Button* button = Linked(BTN_Select, "BTN_Select"))
+        button->SetObjectActive(visible);
 }
 
 void SlotChooser::Follow(const SlotShop& shop) {
@@ -60,11 +61,12 @@ void SlotPurchaseButton::OnTouch() {
 }
 
 bool SlotPurchaseButton::Visible_PurchaseButton() const {
-    return BTN_Purchase->IsObjectActive();
+    return BTN_Purchase && BTN_Purchase->IsObjectActive();
 }
 
 void SlotPurchaseButton::SetVisible_PurchaseButton(bool visible) {
-    BTN_Purchase->SetObjectActive(visible);
+    if (Button* button = Linked(BTN_Purchase, "BTN_Purchase"))
+        button->SetObjectActive(visible);
 }
 
 void SlotPurchaseButton::SetVisible_LockFrame(bool visible) {
@@ -78,6 +80,8 @@ void SlotPurchaseButton::OnButtonEvent(Button* button) {
 }
 
 void SlotPurchaseButton::ShowPrice() {
+    if (!IsWhole())
+        return;
     Price{CostType, CostAmount}.Show(*IMG_Icon, *TMP_Price);
 }
 

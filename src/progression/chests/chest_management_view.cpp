@@ -16,15 +16,24 @@ DEFINE_COMPONENT(ChestManagementView, _chestMiniShopView, _chestSlotPurchaseSlot
 
 void ChestManagementView::Init() {
     Hide();
-    _chestMiniShopView->Init();
+    if (auto* shop = Linked(_chestMiniShopView, "_chestMiniShopView"))
+        shop->Init();
     for (ChestRevealForm* tile : _chestRevealFormList)
-        tile->Init();
+        if (tile)
+            tile->Init();
     for (ChestSlotPurchaseButton* button : _chestSlotPurchaseSlotList)
-        button->Init();
+        if (button)
+            button->Init();
 
     // Buying a slot and hatching an egg both change what the player can afford in the shop.
-    ChestManager::OnChangeMaxSlotCount.Add(this, [this](int) { _chestMiniShopView->RefreshUI(); });
-    ChestManager::OnChestOpened.Add(this, [this](const auto&) { _chestMiniShopView->RefreshUI(); });
+    ChestManager::OnChangeMaxSlotCount.Add(this, [this](int) {
+        if (_chestMiniShopView)
+            _chestMiniShopView->RefreshUI();
+    });
+    ChestManager::OnChestOpened.Add(this, [this](const auto&) {
+        if (_chestMiniShopView)
+            _chestMiniShopView->RefreshUI();
+    });
 }
 
 void ChestManagementView::Show(Smithy* smity, const ChestManager::StatusList& chestStatusList, Callback onClose) {
@@ -32,7 +41,8 @@ void ChestManagementView::Show(Smithy* smity, const ChestManager::StatusList& ch
     _smithy = smity;
     RefreshUI(chestStatusList);
     ChestManager::RegistView(*this);
-    _chestMiniShopView->Show();
+    if (_chestMiniShopView)
+        _chestMiniShopView->Show();
     SoundManager::PlaySfx("UI_Equip");
 }
 
@@ -54,7 +64,8 @@ void ChestManagementView::LeaveSmithy() {
 void ChestManagementView::RefreshUI(const ChestManager::StatusList& chestStatusList) {
     ChestManager::TryRevealCompleteChest_AllSlot();
     for (std::size_t i = 0; i < _chestRevealFormList.size(); ++i)
-        _chestRevealFormList[i]->SetData(i < chestStatusList.size() ? chestStatusList[i] : nullptr);
+        if (ChestRevealForm* tile = _chestRevealFormList[i])
+            tile->SetData(i < chestStatusList.size() ? chestStatusList[i] : nullptr);
 }
 
 void ChestManagementView::OnAcquiredChest(const std::shared_ptr<ChestStatus>& status) {
@@ -78,8 +89,10 @@ void ChestManagementView::UpdateTile(const ChestStatus& status) {
 }
 
 void ChestManagementView::Validate() const {
-    if (std::ssize(_chestRevealFormList) != MAXSLOTCOUNT)
+    if (std::ssize(_chestRevealFormList) != MAXSLOTCOUNT || std::ranges::count(_chestRevealFormList, nullptr) > 0)
         ReportProblem("it needs one tile for each chest slot");
+    if (!_chestMiniShopView)
+        ReportProblem("has no shop");
 }
 
 } // namespace Tavrel::Chest

@@ -30,6 +30,8 @@ class ChestRewardView final : public ChestRewardView_Base {
     DECLARE_COMPONENT(ChestRewardView, ChestRewardView_Base)
 
 public:
+    void Validate() const override;
+    // Shows nothing when a widget is missing; the rewards are granted already.
     void Show(int chestID, const std::vector<ItemFormFillInfo>& fillInfoList, Callback onClose = {});
     void Hide();
 

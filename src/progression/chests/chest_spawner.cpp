@@ -35,9 +35,10 @@ Routine ChestSpawner::Co_Init() {
     _respawnTimer.AddAlarmListener(this, &ChestSpawner::TryRespawnChest);
     _noticeTextTimer.SetAlarmTime(NOTICE_SECONDS);
     _noticeTextTimer.AddAlarmListener(this, &ChestSpawner::HideNoticeText);
-    for (GameObject* child : _chestSpawnPoint->GetGameObject().Children())
-        Destroy(child);
-    _TMP_respawnCoolTime->SetObjectActive(false);
+    if (Transform* spawnPoint = Linked(_chestSpawnPoint, "_chestSpawnPoint"))
+        for (GameObject* child : spawnPoint->GetGameObject().Children())
+            Destroy(child);
+    ShowCountdown(false);
     HideNoticeText();
 
     co_await GameStarter::Co_WaitUntilLoaded();
@@ -83,7 +84,7 @@ void ChestSpawner::CreateChest() {
         Log::Error("[ChestSpawner.CreateChest] 데이터에는 상자가 생성되지 않았는데 CreateChest가 불렸습니다!");
         return WaitChestRespawn();
     }
-    _TMP_respawnCoolTime->SetObjectActive(false);
+    ShowCountdown(false);
     const ChestData* chest = ChestData::Get(_status->SpawnedChestID);
     _egg = chest
                ? dynamic_cast<FieldChest*>(EdibleItemBase::CreateItem(E_EdibleItemType::FieldChest, chest->PrefabName))
@@ -113,7 +114,7 @@ void ChestSpawner::WaitChestRespawn() {
         return;
     }
     _respawnTimer.StartTimer(static_cast<float>(WallClock::SecondsBetween(now, RespawnFinishTimeTick())));
-    _TMP_respawnCoolTime->SetObjectActive(true);
+    ShowCountdown(true);
     UpdateCoolTimeTMP();
 }
 
@@ -143,19 +144,27 @@ void ChestSpawner::PickFailedChest(E_ChestEatFailError error) {
 
 void ChestSpawner::UpdateCoolTimeTMP() {
     const int seconds = Saturate(static_cast<std::int64_t>(_respawnTimer.RemainTime()));
-    if (std::exchange(_shownSeconds, seconds) != seconds)
+    if (std::exchange(_shownSeconds, seconds) != seconds && _TMP_respawnCoolTime)
         _TMP_respawnCoolTime->SetText(
             fmt::format("NEXT EGG:\n{0:02} : {1:02}", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE));
 }
 
 void ChestSpawner::ShowNoticeText(std::string_view text) {
-    _TMP_NoticeText->SetText(text);
-    _TMP_NoticeText->SetObjectActive(true);
+    if (Text* notice = Linked(_TMP_NoticeText, "_TMP_NoticeText")) {
+        notice->SetText(text);
+        notice->SetObjectActive(true);
+    }
     _noticeTextTimer.ReStartTimer();
 }
 
 void ChestSpawner::HideNoticeText() {
-    _TMP_NoticeText->SetObjectActive(false);
+    if (Text* notice = Linked(_TMP_NoticeText, "_TMP_NoticeText"))
+        notice->SetObjectActive(false);
+}
+
+void ChestSpawner::ShowCountdown(bool shown) {
+    if (Text* countdown = Linked(_TMP_respawnCoolTime, "_TMP_respawnCoolTime"))
+        countdown->SetObjectActive(shown);
 }
 
 void ChestSpawner::Validate() const {

@@ -40,6 +40,7 @@ private:
     void UpdateCoolTimeTMP();
     void ShowNoticeText(std::string_view text);
     void HideNoticeText();
+    void ShowCountdown(bool shown);
 
     Ref<Transform> _chestSpawnPoint;
     Ref<Text> _TMP_respawnCoolTime;

@@ -27,6 +27,8 @@ void AccountExpBarUI::Init(int curExp, int curLevel) {
 }
 
 void AccountExpBarUI::UpdateExp(int curExp, int curLevel) {
+    if (!IsWhole())
+        return;
     TMP_Level->SetText(std::to_string(curLevel));
     if (curLevel < StaticsHelper::PlayerMaxLevel())
         return ShowAmount(*_progressBar, curExp, StaticsHelper::GetTotalRequireExp_CurLevel(curLevel));

@@ -16,6 +16,8 @@ void FirstTimeCapturedPopup::Validate() const {
 }
 
 void FirstTimeCapturedPopup::Show(const AllyStatus& newAllyStatus) {
+    if (!IsWhole())
+        return;
     const auto* ally = Halvora::Statics::AllyData::Get(newAllyStatus.ID_Ally);
     if (!ally)
         return;

@@ -11,10 +11,11 @@ namespace {
 constexpr std::string_view IDLE = "Idle";
 constexpr std::string_view APPEAR = "Appear";
 
-void ShowButton(Button& button, bool isShow, Animator& animator, std::string_view state) {
-    button.SetObjectActive(isShow);
-    if (isShow)
-        animator.Play(state);
+void ShowButton(Button* button, bool isShow, Animator* animator, std::string_view state) {
+    if (button)
+        button->SetObjectActive(isShow);
+    if (isShow && animator)
+        animator->Play(state);
 }
 
 } // namespace
@@ -30,9 +31,11 @@ void LobbySideMenuButtons::Validate() const {
 
 void LobbySideMenuButtons::Init(bool visible_UI_Ability, bool visible_UI_WeaponInventory,
                                 bool visible_UI_AllyInventory) {
-    ShowButton(*BTN_Ability, visible_UI_Ability, *AMT_BtnAbility, IDLE);
-    ShowButton(*BTN_WeaponInventory, visible_UI_WeaponInventory, *AMT_BtnWeaponInventory, IDLE);
-    ShowButton(*BTN_AllyInventory, visible_UI_AllyInventory, *AMT_BtnAllyInventory, IDLE);
+    ShowButton(Linked(BTN_Ability, "BTN_Ability"), visible_UI_Ability, Linked(AMT_BtnAbility, "AMT_BtnAbility"), IDLE);
+    ShowButton(Linked(BTN_WeaponInventory, "BTN_WeaponInventory"), visible_UI_WeaponInventory,
+               Linked(AMT_BtnWeaponInventory, "AMT_BtnWeaponInventory"), IDLE);
+    ShowButton(Linked(BTN_AllyInventory, "BTN_AllyInventory"), visible_UI_AllyInventory,
+               Linked(AMT_BtnAllyInventory, "AMT_BtnAllyInventory"), IDLE);
     OnBoardingManager::OnChangeVisibleUI_Ability.Add(this, &Self::UpdateVisible_UI_Ability);
     OnBoardingManager::OnChangeVisibleUI_WeaponInventory.Add(this, &Self::UpdateVisible_UI_WeaponInventory);
     OnBoardingManager::OnChangeVisibleUI_AllyInventory.Add(this, &Self::UpdateVisible_UI_AllyInventory);
@@ -48,39 +51,44 @@ void LobbySideMenuButtons::OnButtonEvent(Button* button) {
 }
 
 bool LobbySideMenuButtons::Visible_UI_Ability() const {
-    return BTN_Ability->IsObjectActive();
+    return BTN_Ability && BTN_Ability->IsObjectActive();
 }
 
 void LobbySideMenuButtons::SetVisible_UI_Ability(bool visible) {
-    BTN_Ability->SetObjectActive(visible);
+    if (auto* button = Linked(BTN_Ability, "BTN_Ability"))
+        button->SetObjectActive(visible);
 }
 
 void LobbySideMenuButtons::UpdateVisible_UI_Ability(bool isShow) {
-    ShowButton(*BTN_Ability, isShow, *AMT_BtnAbility, APPEAR);
+    ShowButton(Linked(BTN_Ability, "BTN_Ability"), isShow, Linked(AMT_BtnAbility, "AMT_BtnAbility"), APPEAR);
 }
 
 bool LobbySideMenuButtons::Visible_UI_WeaponInventory() const {
-    return BTN_WeaponInventory->IsObjectActive();
+    return BTN_WeaponInventory && BTN_WeaponInventory->IsObjectActive();
 }
 
 void LobbySideMenuButtons::SetVisible_UI_WeaponInventory(bool visible) {
-    BTN_WeaponInventory->SetObjectActive(visible);
+    if (auto* button = Linked(BTN_WeaponInventory, "BTN_WeaponInventory"))
+        button->SetObjectActive(visible);
 }
 
 void LobbySideMenuButtons::UpdateVisible_UI_WeaponInventory(bool isShow) {
-    ShowButton(*BTN_WeaponInventory, isShow, *AMT_BtnWeaponInventory, APPEAR);
+    ShowButton(Linked(BTN_WeaponInventory, "BTN_WeaponInventory"), isShow,
+               Linked(AMT_BtnWeaponInventory, "AMT_BtnWeaponInventory"), APPEAR);
 }
 
 bool LobbySideMenuButtons::Visible_UI_AllyInventory() const {
-    return BTN_AllyInventory->IsObjectActive();
+    return BTN_AllyInventory && BTN_AllyInventory->IsObjectActive();
 }
 
 void LobbySideMenuButtons::SetVisible_UI_AllyInventory(bool visible) {
-    BTN_AllyInventory->SetObjectActive(visible);
+    if (auto* button = Linked(BTN_AllyInventory, "BTN_AllyInventory"))
+        button->SetObjectActive(visible);
 }
 
 void LobbySideMenuButtons::UpdateVisible_UI_AllyInventory(bool isShow) {
-    ShowButton(*BTN_AllyInventory, isShow, *AMT_BtnAllyInventory, APPEAR);
+    ShowButton(Linked(BTN_AllyInventory, "BTN_AllyInventory"), isShow,
+               Linked(AMT_BtnAllyInventory, "AMT_BtnAllyInventory"), APPEAR);
 }
 
 } // namespace Tavrel::UI

@@ -31,6 +31,8 @@ void PlayerHpBar_MainHud::Init(int MaxHp) {
 }
 
 void PlayerHpBar_MainHud::UpdateHpGuage(int curHp, int MaxHp) {
+    if (!IsWhole())
+        return;
     const float width = static_cast<float>(MaxHp - INIT_PLAYER_HP()) + C_HPBAR_SIZE_X_MIN;
     _rect->SetSizeDelta({std::clamp(width, C_HPBAR_SIZE_X_MIN, C_HPBAR_SIZE_X_MAX), C_HPBAR_SIZE_Y});
     ShowAmount(*_progressBar, curHp, MaxHp);

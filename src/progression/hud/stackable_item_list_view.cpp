@@ -14,6 +14,8 @@ DEFINE_COMPONENT(StackableItemListView_Base)
 DEFINE_COMPONENT(StackableItemListView, _elementList)
 
 void StackableItemListElement::SetStackableItem(E_StackableItemType type, int amount) {
+    if (!IsWhole())
+        return;
     IMG_Icon->SetSprite(StackableItemHelper::GetItemIcon(type));
     TMP_Amount->SetText(Exrensions::To1000KFormat(amount));
 }

@@ -11,6 +11,12 @@ namespace Tavrel::UI {
 DEFINE_COMPONENT(WeaponDetailView_Base, TMP_Ability_TItle, TMP_Ability_Desc)
 DEFINE_COMPONENT(WeaponDetailView)
 
+void WeaponDetailView::Validate() const {
+    Super::Validate();
+    if (!TMP_Ability_Desc)
+        ReportProblem("lacks the text of its skill");
+}
+
 void WeaponDetailView::Show(const std::shared_ptr<WeaponStatus>& targetWeaponStatus, Callback onClose) {
     const WeaponData* data =
         targetWeaponStatus ? ForWeapon::WeaponKind::LookUp(targetWeaponStatus->ID_Weapon) : nullptr;

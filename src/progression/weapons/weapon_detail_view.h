@@ -20,6 +20,7 @@ class WeaponDetailView final : public WeaponDetailView_Base {
     DECLARE_COMPONENT(WeaponDetailView, WeaponDetailView_Base)
 
 public:
+    void Validate() const override;
     void Show(const std::shared_ptr<WeaponStatus>& targetWeaponStatus, Callback onClose = {});
     void RefreshUI() override;
 

@@ -30,17 +30,19 @@ void WeaponChooseEquipSlotButton::OnButtonEvent(Button* button) {
 }
 
 void WeaponEquipSlotView::Init() {
-    _mainWeaponChooseEquipSlot->OnTouched.Add(this, &WeaponEquipSlotView::EquipItemToSlot);
+    if (auto* chooser = Linked(_mainWeaponChooseEquipSlot, "_mainWeaponChooseEquipSlot"))
+        chooser->OnTouched.Add(this, &WeaponEquipSlotView::EquipItemToSlot);
     for (WeaponChooseEquipSlotButton* chooser : _weaponChooseEquipSlotList)
-        chooser->Init([this](bool isMain, int slotIndex) { EquipItemToSlot(isMain, slotIndex); });
+        if (chooser)
+            chooser->Init([this](bool isMain, int slotIndex) { EquipItemToSlot(isMain, slotIndex); });
     EquipSlotView::Init();
 }
 
 void WeaponEquipSlotView::RefreshUI() {
-    if (WeaponManager::IsEquippingMainWeapon())
-        _mainEquipForm->SetForm(WeaponManager::EquipingWeaponId_Main());
-    else
-        _mainEquipForm->ClearForm();
+    if (auto* form = Linked(_mainEquipForm, "_mainEquipForm"); form && WeaponManager::IsEquippingMainWeapon())
+        form->SetForm(WeaponManager::EquipingWeaponId_Main());
+    else if (form)
+        form->ClearForm();
     FillTiles(WeaponManager::EquipingWeaponId_SubList());
 }
 
@@ -70,7 +72,8 @@ void WeaponEquipSlotView::Unsubscribe() {
 }
 
 void WeaponEquipSlotView::SetChoosersVisible(bool visible) {
-    _mainWeaponChooseEquipSlot->SetObjectActive(visible);
+    if (_mainWeaponChooseEquipSlot)
+        _mainWeaponChooseEquipSlot->SetObjectActive(visible);
     EquipSlotView::SetChoosersVisible(visible);
 }
 

@@ -27,7 +27,14 @@ DEFINE_COMPONENT(BTN_Gacha_Get)
 DEFINE_COMPONENT(WeaponGachaUI_Base, BTN_Close)
 DEFINE_COMPONENT(WeaponGachaUI, _gacha_10, _gacha_Many, _gachaResultToastView)
 
+void BTN_Gacha_Get::Validate() const {
+    if (!IMG_Frame_Off || !IMG_Frame_On || !IMG_Icon || !TMP_Random || !TMP_Price)
+        ReportProblem("lacks a widget");
+}
+
 void BTN_Gacha_Get::SetData(int gachaCount, E_StackableItemType itemType, int costAmount) {
+    if (!IsWhole())
+        return;
     TMP_Random->SetText(fmt::format("Random X{0}", gachaCount));
     TMP_Price->SetText(std::to_string(costAmount));
     IMG_Icon->SetSprite(StackableItemHelper::GetItemIcon(itemType));
@@ -35,13 +42,21 @@ void BTN_Gacha_Get::SetData(int gachaCount, E_StackableItemType itemType, int co
 
 void BTN_Gacha_Get::SetPurchasable(bool purchasable) {
     _purchasable = purchasable;
+    if (!IsWhole())
+        return;
     IMG_Frame_On->SetObjectActive(purchasable);
     IMG_Frame_Off->SetObjectActive(!purchasable);
 }
 
+void WeaponGachaUI::Validate() const {
+    if (!_gacha_10 || !_gacha_Many || !_gachaResultToastView)
+        ReportProblem("needs both offers and the toast of what was drawn");
+}
+
 void WeaponGachaUI::Show(Smithy* smity, Callback onClose) {
     Open(std::move(onClose));
-    _gachaResultToastView->Hide();
+    if (_gachaResultToastView)
+        _gachaResultToastView->Hide();
     _smithy = smity;
     RefreshUI();
 }
@@ -52,14 +67,19 @@ void WeaponGachaUI::Hide() {
 }
 
 void WeaponGachaUI::RefreshUI() {
+    if (!IsWhole())
+        return;
     Offer(*_gacha_10, GACHA_10_COUNT, COST_FOR_GACHA_10);
     Offer(*_gacha_Many, GACHA_MANY_COUNT, COST_FOR_GACHA_MANY);
 }
 
 void WeaponGachaUI::OnButtonEvent(Button* button) {
-    if (button == _gacha_10->GetComponent<Button>()) {
+    const auto isOffer = [button](const Ref<BTN_Gacha_Get>& offer) {
+        return offer && button == offer->GetComponent<Button>();
+    };
+    if (isOffer(_gacha_10)) {
         TryBuy(*_gacha_10, GACHA_10_COUNT, COST_FOR_GACHA_10);
-    } else if (button == _gacha_Many->GetComponent<Button>()) {
+    } else if (isOffer(_gacha_Many)) {
         TryBuy(*_gacha_Many, GACHA_MANY_COUNT, COST_FOR_GACHA_MANY);
     } else if (button == BTN_Close) {
         if (_smithy)
@@ -76,7 +96,9 @@ void WeaponGachaUI::TryBuy(const BTN_Gacha_Get& offer, int times, int cost) {
 
 void WeaponGachaUI::DoGacha(int times) {
     SoundManager::PlaySfx("UI_GachaGet_Good");
-    _gachaResultToastView->Show(WeaponManager::GetRandomWeapon_Many(times, E_Rarity::NONE, E_Rarity::NONE));
+    const auto drawn = WeaponManager::GetRandomWeapon_Many(times, E_Rarity::NONE, E_Rarity::NONE);
+    if (_gachaResultToastView)
+        _gachaResultToastView->Show(drawn);
     RefreshUI();
 }
 

@@ -24,6 +24,7 @@ class BTN_Gacha_Get final : public BTN_Gacha_Get_Base {
     DECLARE_COMPONENT(BTN_Gacha_Get, BTN_Gacha_Get_Base)
 
 public:
+    void Validate() const override;
     void SetData(int gachaCount, E_StackableItemType itemType, int costAmount);
     bool Purchasable() const { return _purchasable; }
     void SetPurchasable(bool purchasable);
@@ -44,6 +45,7 @@ class WeaponGachaUI final : public WeaponGachaUI_Base {
     DECLARE_COMPONENT(WeaponGachaUI, WeaponGachaUI_Base)
 
 public:
+    void Validate() const override;
     // A single draw, despite the name.
     static constexpr int GACHA_10_COUNT = 1;
     static constexpr int GACHA_MANY_COUNT = 5;

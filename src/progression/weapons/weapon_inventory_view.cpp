@@ -37,8 +37,10 @@ void WeaponInventoryView::Subscribe() {
 }
 
 void WeaponInventoryView::ShowSelected(int id) {
-    _selectedWeaponForm->SetVisible(true);
-    _selectedWeaponForm->SetForm(WeaponManager::GetWeaponStatus_ByWeaponId(id));
+    if (auto* form = Linked(_selectedWeaponForm, "_selectedWeaponForm")) {
+        form->SetVisible(true);
+        form->SetForm(WeaponManager::GetWeaponStatus_ByWeaponId(id));
+    }
 }
 
 } // namespace Tavrel::ForWeapon

@@ -22,7 +22,10 @@ private:
     void Subscribe() override;
     void Unsubscribe() override { WeaponManager::RemoveChangeListeners(this); }
     void ShowSelected(int id) override;
-    void HideSelected() override { _selectedWeaponForm->SetVisible(false); }
+    void HideSelected() override {
+        if (auto* form = Linked(_selectedWeaponForm, "_selectedWeaponForm"))
+            form->SetVisible(false);
+    }
 
     Ref<WeaponForm> _selectedWeaponForm;
     std::vector<Ref<WeaponOwnForm>> _weaponFormUIList;

@@ -76,7 +76,8 @@ void CurrencyDisplay::OnAbsorbParticle() {
 }
 
 void CurrencyDisplay::ShowText(std::string_view text) {
-    _valueTMP->SetText(text);
+    if (Text* value = Linked(_valueTMP, "_valueTMP"))
+        value->SetText(text);
 }
 
 void CurrencyDisplay::StopEffects() {

@@ -10,18 +10,22 @@ namespace Quindle::Common::Legacy {
 DEFINE_COMPONENT_NAMED(ProgressBarBase, "LegacyProgressBarBase", _isReverse, _imgBar, _percent)
 
 Asset<Sprite> ProgressBarBase::Bar() const {
-    return _imgBar->GetSprite();
+    return _imgBar ? _imgBar->GetSprite() : nullptr;
 }
 
 void ProgressBarBase::SetBar(const Asset<Sprite>& sprite) {
+    if (!IsWhole())
+        return;
     _imgBar->SetSprite(sprite);
 }
 
 Color ProgressBarBase::BarColor() const {
-    return _imgBar->GetColor();
+    return _imgBar ? _imgBar->GetColor() : Color{};
 }
 
 void ProgressBarBase::SetBarColor(Color color) {
+    if (!IsWhole())
+        return;
     _imgBar->SetColor(color);
 }
 
@@ -34,6 +38,8 @@ DEFINE_COMPONENT_NAMED(ProgressBar, "LegacyProgressBar")
 
 void ProgressBar::SetProgress(float percent) {
     ProgressBarBase::SetProgress(percent);
+    if (!IsWhole())
+        return;
     _imgBar->SetFillAmount(_isReverse ? 1 - _percent : _percent);
 }
 
@@ -41,6 +47,8 @@ DEFINE_COMPONENT_NAMED(ProgressBar_Mask, "LegacyProgressBar_Mask", _rtfSelf, _re
 
 void ProgressBar_Mask::SetProgress(float percent) {
     ProgressBarBase::SetProgress(percent);
+    if (!IsWhole())
+        return;
     _padding = PaddingThatHides(_rtfSelf->Size() * (_isReverse ? _percent : 1 - _percent));
     _rectMask2D->SetPadding(_padding);
 }

@@ -24,11 +24,12 @@ void ProgressView::SetTextActive(bool isActive) {
 }
 
 Asset<Sprite> ProgressView::BG() const {
-    return _imgBg->GetSprite();
+    return _imgBg ? _imgBg->GetSprite() : nullptr;
 }
 
 void ProgressView::SetBG(const Asset<Sprite>& sprite) {
-    _imgBg->SetSprite(sprite);
+    if (_imgBg)
+        _imgBg->SetSprite(sprite);
 }
 
 void ProgressView::Validate() const {

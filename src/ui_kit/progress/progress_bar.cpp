@@ -38,19 +38,23 @@ void ProgressBarBase::SetProgress(float progress) {
 }
 
 Asset<Sprite> ProgressBarBase::GetSprite() const {
-    return IMG_Image->GetSprite();
+    return IMG_Image ? IMG_Image->GetSprite() : nullptr;
 }
 
 void ProgressBarBase::SetSprite(const Asset<Sprite>& sprite) {
+    if (!IsWhole())
+        return;
     IMG_Image->SetSprite(sprite);
     Refresh();
 }
 
 Color ProgressBarBase::GetColor() const {
-    return IMG_Image->GetColor();
+    return IMG_Image ? IMG_Image->GetColor() : Color{};
 }
 
 void ProgressBarBase::SetColor(Color color) {
+    if (!IsWhole())
+        return;
     IMG_Image->SetColor(color);
     Refresh();
 }
@@ -68,6 +72,8 @@ void ProgressBarBase::Validate() const {
 DEFINE_COMPONENT(ProgressBar_Filled)
 
 void ProgressBar_Filled::OnRefresh() {
+    if (!IsWhole())
+        return;
     IMG_Image->SetType(Image::Type::Filled);
     IMG_Image->SetFillAmount(CalculateFillAmount());
 }
@@ -75,6 +81,8 @@ void ProgressBar_Filled::OnRefresh() {
 DEFINE_COMPONENT(ProgressBar_Masked, RTF_Mask, _pivot)
 
 void ProgressBar_Masked::OnRefresh() {
+    if (!IsWhole())
+        return;
     const Vec2 size = RTF_Self->Size();
     PinToSide(*RTF_Mask, _pivot);
     PinToSide(*RTF_Image, _pivot);

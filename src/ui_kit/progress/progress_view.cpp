@@ -14,7 +14,8 @@ void ProgressView::SetText(std::string_view text) {
 }
 
 void ProgressView::SetBGSprite(const Asset<Sprite>& sprite) {
-    IMG_Bg->SetSprite(sprite);
+    if (IMG_Bg)
+        IMG_Bg->SetSprite(sprite);
 }
 
 void ProgressView::Validate() const {

@@ -13,12 +13,22 @@ class ProgressView final : public Halvora::Util::BehaviourBase {
     DECLARE_COMPONENT(ProgressView, Halvora::Util::BehaviourBase)
 
 public:
-    void SetProgress(float progress) { _progressBar->SetProgress(progress); }
+    // Without a bar these do nothing, and Bar is null.
+    void SetProgress(float progress) {
+        if (auto* bar = Linked(_progressBar, "_progressBar"))
+            bar->SetProgress(progress);
+    }
     void SetText(std::string_view text);
     void SetBGSprite(const Asset<Sprite>& sprite);
-    void SetBarSprite(const Asset<Sprite>& sprite) { _progressBar->SetSprite(sprite); }
-    void SetBarColor(Color color) { _progressBar->SetColor(color); }
-    ProgressBarBase& Bar() const { return *_progressBar; }
+    void SetBarSprite(const Asset<Sprite>& sprite) {
+        if (auto* bar = Linked(_progressBar, "_progressBar"))
+            bar->SetSprite(sprite);
+    }
+    void SetBarColor(Color color) {
+        if (auto* bar = Linked(_progressBar, "_progressBar"))
+            bar->SetColor(color);
+    }
+    ProgressBarBase* Bar() const { return _progressBar; }
     RectTransform* rectTransform() const { return RTF_Self; }
 
     void Validate() const override;

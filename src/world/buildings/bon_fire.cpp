@@ -12,26 +12,32 @@ DEFINE_COMPONENT(BonFire, _chestBoxAnim, _homePlace, _tf_NPC_Cain)
 
 void BonFire::OnInit() {
     TypedBuildingBase::OnInit();
-    _homePlace->Init();
-    _homePlace->OnPlayerEnter.Add(this, &BonFire::OpenChestBox);
-    _homePlace->OnPlayerExit.Add(this, &BonFire::CloseChestBox);
+    HomePlace* home = Linked(_homePlace, "_homePlace");
+    if (!home)
+        return;
+    home->Init();
+    home->OnPlayerEnter.Add(this, &BonFire::OpenChestBox);
+    home->OnPlayerExit.Add(this, &BonFire::CloseChestBox);
     if (!IsPurchased())
-        _homePlace->SetObjectActive(false);
+        home->SetObjectActive(false);
 }
 
 void BonFire::OpenChestBox(Transform* /*tf_Player*/) {
-    _chestBoxAnim->Play("Box_Open");
+    if (Animator* animator = Linked(_chestBoxAnim, "_chestBoxAnim"))
+        animator->Play("Box_Open");
 }
 
 void BonFire::CloseChestBox() {
-    _chestBoxAnim->Play("Box_Close");
+    if (Animator* animator = Linked(_chestBoxAnim, "_chestBoxAnim"))
+        animator->Play("Box_Close");
 }
 
 void BonFire::_OnUpdateState_Purchased() {
     if (!OnBoardingManager::Visible_UI_Ability())
         OnBoardingManager::SetVisible_UI_Ability(true);
     OnBoardingManager::SetIsBoneFireUnlocked(true);
-    _homePlace->SetObjectActive(true);
+    if (HomePlace* home = Linked(_homePlace, "_homePlace"))
+        home->SetObjectActive(true);
     OnBoardingManager::ReserveSave();
 }
 

@@ -17,7 +17,7 @@ int ShortCutObject::PlayAnimHash() const {
 
 void ShortCutObject::OnTriggerEnter(Collider& other) {
     auto* rider = other.GetComponent<IShortCutUseable>();
-    if (rider && rider->TryUseShortCut())
+    if (rider && IsWhole() && rider->TryUseShortCut())
         ShortCutMove(*rider);
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr float STARTPOINT_MOVE_DURATION = 0.3F;
 
     int PlayAnimHash() const;
-    Vec3 Destination() const { return _endPoint->Position(); }
+    Vec3 Destination() const { return _endPoint ? _endPoint->Position() : GetTransform().Position(); }
     // Does not ask the unit first.
     void ShortCutMove(IShortCutUseable& target);
 

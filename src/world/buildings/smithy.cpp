@@ -36,16 +36,20 @@ void Smithy::OnInit() {
     _chestOpenRemainTimer.AddAlarmListener(this, &Smithy::ShowFinishedRevealUI);
     if (IsPurchased())
         _OnUpdateState_Purchased();
-    else
-        _interactionPlace->SetObjectActive(false);
+    else if (auto* place = Linked(_interactionPlace, "_interactionPlace"))
+        place->SetObjectActive(false);
     _init = true;
 }
 
 void Smithy::_OnUpdateState_Purchased() {
-    _interactionPlace->SetObjectActive(true);
+    InteractionPlace* place = Linked(_interactionPlace, "_interactionPlace");
+    if (place)
+        place->SetObjectActive(true);
     if (!std::exchange(_isSubscribed, true)) {
-        _interactionPlace->OnPlayerEnter.Add(this, &Smithy::StartSellMode);
-        _interactionPlace->OnPlayerExit.Add(this, &Smithy::EndSellMode);
+        if (place) {
+            place->OnPlayerEnter.Add(this, &Smithy::StartSellMode);
+            place->OnPlayerExit.Add(this, &Smithy::EndSellMode);
+        }
         const auto refresh = [this](const auto& /*status*/) { UpdateChestOpenRemainTimeUI(); };
         ChestManager::OnChestAcquired.Add(this, refresh);
         ChestManager::OnChestOpened.Add(this, refresh);
@@ -61,7 +65,7 @@ void Smithy::StartSellMode(Transform* /*tf_Player*/) {
     CameraHelper::SetCamera_ShopNegotiating();
     CargoManager::ClearCargoToInventory();
     if (Player* player = WorldManager::Player())
-        player->AcquireChest_HomePlace(_TF_EggOn->Position());
+        player->AcquireChest_HomePlace(_TF_EggOn ? _TF_EggOn->Position() : GetTransform().Position());
     if (auto* hud = WorldManager::MainUI())
         hud->OpenMenu_ChestManagementView(this);
     if (BuildingStatus_Smithy* status = Data())
@@ -100,7 +104,9 @@ void Smithy::UpdateEggInIncubator() {
     DestroyCurChest();
     const auto* row =
         _curOpeningChestStatus ? Halvora::Statics::ChestData::Get(_curOpeningChestStatus->ID_Chest) : nullptr;
-    EdibleItemBase* egg = row ? EdibleItemBase::CreateItem(E_EdibleItemType::FieldChest, row->PrefabName) : nullptr;
+    EdibleItemBase* egg = row && Linked(_TF_EggOn, "_TF_EggOn")
+                              ? EdibleItemBase::CreateItem(E_EdibleItemType::FieldChest, row->PrefabName)
+                              : nullptr;
     if (!egg)
         return;
     egg->SetInteractable(false);
@@ -109,20 +115,23 @@ void Smithy::UpdateEggInIncubator() {
 }
 
 void Smithy::DestroyCurChest() {
-    Common::Exrensions::DeleteChildren(*_TF_EggOn);
+    if (_TF_EggOn)
+        Common::Exrensions::DeleteChildren(*_TF_EggOn);
 }
 
 void Smithy::UpdateRemainTimeUI() {
     const auto remaining = static_cast<std::int64_t>(_chestOpenRemainTimer.RemainTime());
     const std::int64_t minutes = remaining / 60;
     const std::int64_t seconds = remaining % 60;
-    _TMP_ChestOpenRemainTime->SetText(minutes <= 0 ? fmt::format("{}s", seconds)
-                                                   : fmt::format("{}m{}s", minutes, seconds));
+    if (Text* text = Linked(_TMP_ChestOpenRemainTime, "_TMP_ChestOpenRemainTime"))
+        text->SetText(minutes <= 0 ? fmt::format("{}s", seconds) : fmt::format("{}m{}s", minutes, seconds));
 }
 
 void Smithy::ShowPanels(bool countdown, bool finished) {
-    _ui_ChestOpenTimer->SetActive(countdown);
-    _ui_BoxComplete->SetActive(finished);
+    if (GameObject* panel = Linked(_ui_ChestOpenTimer, "_ui_ChestOpenTimer"))
+        panel->SetActive(countdown);
+    if (GameObject* panel = Linked(_ui_BoxComplete, "_ui_BoxComplete"))
+        panel->SetActive(finished);
 }
 
 void Smithy::Update() {

@@ -43,7 +43,8 @@ DEFINE_COMPONENT(StackableItemBase, _col, _animator, _rotater, _model, _itemType
 
 void StackableItemBase::SetInteractable(bool interactable) {
     _interactable = interactable;
-    _col->SetEnabled(interactable);
+    if (Collider* collider = Linked(_col, "_col"))
+        collider->SetEnabled(interactable);
 }
 
 void StackableItemBase::Init(ReturnCallback onReturn) {
@@ -55,7 +56,8 @@ void StackableItemBase::Init(ReturnCallback onReturn) {
 
 void StackableItemBase::GetTask() {
     _lifeTimeTimer.ReStartTimer();
-    Common::Exrensions::SetLocalY(*_rotater, Random::Range(0.0F, MAX_RANDOM_LIFT));
+    if (Transform* rotater = Linked(_rotater, "_rotater"))
+        Common::Exrensions::SetLocalY(*rotater, Random::Range(0.0F, MAX_RANDOM_LIFT));
     OnGet();
 }
 
@@ -79,7 +81,7 @@ void StackableItemBase::IncreaseResourceAndReturn() {
 void StackableItemBase::Update() {
     const float deltaTime = TimeManager::deltaTime();
     _lifeTimeTimer.ElapsedTime(deltaTime);
-    if (!_autoRotation)
+    if (!_autoRotation || !Linked(_model, "_model"))
         return;
     _rotAngle = Repeat(_rotAngle + SPIN_DEGREES_PER_SECOND * deltaTime, 360);
     _model->SetLocalRotation(AngleAxis(_rotAngle, VEC_UP));
@@ -150,14 +152,18 @@ void StackableItemBase::StartRandomRotaterTween(std::function<void()> onFinishMo
 
 Routine StackableItemBase::Co_RandomRotaterTween(std::function<void()> onFinishMovement) {
     const Quat tumbled = RandomRotation();
-    _rotater->SetRotation(tumbled);
+    const auto turn = [this](Quat rotation) {
+        if (Transform* rotater = Linked(_rotater, "_rotater"))
+            rotater->SetRotation(rotation);
+    };
+    turn(tumbled);
     for (float elapsed = 0; elapsed < EAT_DURATION_TIME;) {
         co_await NextFrame();
         elapsed += TimeManager::deltaTime();
         const float blend = WorldManager::SO_Config().ItemPopOutRotCurve.Evaluate(elapsed / EAT_DURATION_TIME);
-        _rotater->SetRotation(Slerp(tumbled, QUAT_IDENTITY, blend));
+        turn(Slerp(tumbled, QUAT_IDENTITY, blend));
     }
-    _rotater->SetRotation(QUAT_IDENTITY);
+    turn(QUAT_IDENTITY);
     if (onFinishMovement)
         onFinishMovement();
 }

@@ -26,6 +26,8 @@ void MinimapPopup::OnButtonEvent(Button* button) {
 }
 
 void MinimapPopup::Update() {
+    if (!IsWhole())
+        return;
     if (!_playerTrans || !_worldCenterPoint)
         return;
     const Vec3 offset = _playerTrans->Position() - _worldCenterPoint->Position();

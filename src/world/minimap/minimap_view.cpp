@@ -11,6 +11,8 @@ DEFINE_COMPONENT(MinimapView_Base, BTN_Minimap)
 DEFINE_COMPONENT(MinimapView, _popup)
 
 void MinimapView::Init(Transform* playerTrans, Transform* worldCenterPoint) {
+    if (!IsWhole())
+        return;
     _popup->Init(playerTrans, worldCenterPoint);
     SetVisible(OnBoardingManager::Visible_UI_WorldMap());
     OnBoardingManager::OnChangeVisibleUI_WorldMap.Add(this, &MinimapView::SetVisible);
@@ -18,14 +20,18 @@ void MinimapView::Init(Transform* playerTrans, Transform* worldCenterPoint) {
 }
 
 bool MinimapView::Visible() const {
-    return BTN_Minimap->IsObjectActive();
+    return BTN_Minimap && BTN_Minimap->IsObjectActive();
 }
 
 void MinimapView::SetVisible(bool isShow) {
+    if (!IsWhole())
+        return;
     BTN_Minimap->SetObjectActive(isShow);
 }
 
 void MinimapView::OnButtonEvent(Button* button) {
+    if (!IsWhole())
+        return;
     if (button == BTN_Minimap)
         _popup->Show();
 }

@@ -34,8 +34,10 @@ HarvestableObject* HarvestableObject::Identify(Collider* identifier) {
 
 void HarvestableObject::Awake() {
     _identifierDict[_col] = this;
-    _interactionPlace->SetInteractionType(_interactionType);
-    _interactionPlace->SetIsSetLookingTarget(_setLookingTarget);
+    if (auto* place = Linked(_interactionPlace, "_interactionPlace")) {
+        place->SetInteractionType(_interactionType);
+        place->SetIsSetLookingTarget(_setLookingTarget);
+    }
     _refillTimer.AddAlarmListener(this, &HarvestableObject::RefillSingleHp);
     SetHp(_maxHp);
     SetIsEnable(_isEnable);
@@ -52,7 +54,8 @@ void HarvestableObject::Update() {
 
 void HarvestableObject::SetIsEnable(bool isEnable) {
     _isEnable = isEnable;
-    _interactionPlace->SetIsEnable(isEnable);
+    if (_interactionPlace)
+        _interactionPlace->SetIsEnable(isEnable);
 }
 
 void HarvestableObject::SetHp(int hp) {
@@ -95,7 +98,8 @@ void HarvestableObject::UpdateSkin_Hp() {
             skin->SetActive(index++ == shown);
 
     const bool isStanding = _curHP > 0;
-    Common::Exrensions::SetLocalY(_interactionPlace->GetTransform(), isStanding ? 0 : EMPTY_ZONE_HEIGHT);
+    if (_interactionPlace)
+        Common::Exrensions::SetLocalY(_interactionPlace->GetTransform(), isStanding ? 0 : EMPTY_ZONE_HEIGHT);
     if (_obstacle)
         _obstacle->SetObjectActive(isStanding);
 }

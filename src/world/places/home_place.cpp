@@ -10,8 +10,10 @@ namespace Tavrel::ArcadeWorld::Interaction {
 DEFINE_COMPONENT(HomePlace, _tf_HomeChest, _interactionPlace)
 
 void HomePlace::Init() {
-    _interactionPlace->OnPlayerEnter.Add(this, &HomePlace::PlayerEnterTask);
-    _interactionPlace->OnPlayerExit.Add(this, &HomePlace::PlayerExitTask);
+    if (auto* place = Linked(_interactionPlace, "_interactionPlace")) {
+        place->OnPlayerEnter.Add(this, &HomePlace::PlayerEnterTask);
+        place->OnPlayerExit.Add(this, &HomePlace::PlayerExitTask);
+    }
 }
 
 void HomePlace::PlayerEnterTask(Transform* playerPos) {

@@ -9,7 +9,8 @@ DEFINE_COMPONENT(InteractionPlace, _isEnable, _interactionType, _interactionHost
 
 void InteractionPlace::SetIsEnable(bool isEnable) {
     _isEnable = isEnable;
-    _col->SetEnabled(isEnable);
+    if (Collider* collider = Linked(_col, "_col"))
+        collider->SetEnabled(isEnable);
 }
 
 void InteractionPlace::OnTriggerEnter(Collider& other) {

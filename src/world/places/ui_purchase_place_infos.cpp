@@ -23,11 +23,15 @@ void UI_PurchasePlaceInfos::Awake() {
 }
 
 void UI_PurchasePlaceInfos::SetCostItemType(E_StackableItemType type) {
+    if (!IsWhole())
+        return;
     // A place has no kind until its owner has initialised it.
     _costIcon->SetSprite(type == E_StackableItemType::Unknown ? nullptr : StackableItemHelper::GetItemIcon(type));
 }
 
 void UI_PurchasePlaceInfos::UpdatePaidUI() {
+    if (!IsWhole())
+        return;
     if (!_hostPurchasePlace)
         return;
     _costFill->SetFillAmount(_hostPurchasePlace->PaiedRate());
@@ -35,11 +39,15 @@ void UI_PurchasePlaceInfos::UpdatePaidUI() {
 }
 
 void UI_PurchasePlaceInfos::SetLockUIVisible(bool visible) {
+    if (!IsWhole())
+        return;
     _panelLock->SetActive(visible);
     SetCostUIVisible(!visible);
 }
 
 void UI_PurchasePlaceInfos::SetCostUIVisible(bool visible) {
+    if (!IsWhole())
+        return;
     _panelCost->SetActive(visible);
     if (visible)
         UpdatePaidUI();

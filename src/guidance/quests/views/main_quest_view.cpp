@@ -22,6 +22,8 @@ void MainQuestView::Validate() const {
 }
 
 void MainQuestView::Show() {
+    if (!IsWhole())
+        return;
     SetObjectActive(true);
     const int owned = UserDataManager::PowerStoneCount();
     _stoneProgressView->SetProgress(static_cast<float>(owned) / STONE_COUNT);

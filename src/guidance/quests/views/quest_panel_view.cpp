@@ -42,10 +42,15 @@ void QuestPanelView::Init(const QuestInstance& instance) {
     else if (instance.Quest_Type() == E_QuestType::Sub)
         _orderPriority = Quest::OrderPriority::Bottom_Priority;
 
+    // A part that the data lacks is left out; the panel can still be claimed.
+    _isCompleted = false;
     const std::string description = instance.GetDescText_FilledWithConditions();
-    TMP_Desc->SetText(description);
-    TMP_Complete_Desc->SetText(description);
-    IMG_QuestIcon->SetSprite(IconOf(instance));
+    if (Text* text = Linked(TMP_Desc, "TMP_Desc"))
+        text->SetText(description);
+    if (Text* text = Linked(TMP_Complete_Desc, "TMP_Complete_Desc"))
+        text->SetText(description);
+    if (Image* icon = Linked(IMG_QuestIcon, "IMG_QuestIcon"))
+        icon->SetSprite(IconOf(instance));
     ShowCompleted(false);
     RefreshProgression(instance.Progression());
 }
@@ -55,6 +60,8 @@ void QuestPanelView::RefreshProgression(int progression) {
         return;
     if (progression >= _conditionValue)
         return SetCompleted();
+    if (!Linked(_progressView, "_progressView"))
+        return;
     _progressView->SetProgress(static_cast<float>(progression) / static_cast<float>(_conditionValue));
     _progressView->SetText(fmt::format("{0}/{1}", progression, _conditionValue));
 }
@@ -65,13 +72,16 @@ void QuestPanelView::SetCompleted() {
 
 void QuestPanelView::ShowCompleted(bool isCompleted) {
     _isCompleted = isCompleted;
-    GO_Frame_Completed->SetActive(isCompleted);
-    IMG_Check->SetObjectActive(isCompleted);
-    IMG_QuestIcon->SetColor(isCompleted ? FADED : COLOR_WHITE);
+    if (GameObject* frame = Linked(GO_Frame_Completed, "GO_Frame_Completed"))
+        frame->SetActive(isCompleted);
+    if (Image* check = Linked(IMG_Check, "IMG_Check"))
+        check->SetObjectActive(isCompleted);
+    if (IMG_QuestIcon)
+        IMG_QuestIcon->SetColor(isCompleted ? FADED : COLOR_WHITE);
 }
 
 Vec3 QuestPanelView::RewardSpreadPos() const {
-    return RTF_RewardSpreadPoint->Position();
+    return RTF_RewardSpreadPoint ? RTF_RewardSpreadPoint->Position() : GetTransform().Position();
 }
 
 void QuestPanelView::OnButtonEvent(Button* button) {

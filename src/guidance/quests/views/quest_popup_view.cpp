@@ -22,6 +22,8 @@ void QuestPopupView::Validate() const {
 }
 
 void QuestPopupView::Show(const QuestInstance& instance) {
+    if (!IsWhole())
+        return;
     SetObjectActive(true);
     _questID = instance.ID();
     _conditionValue = instance.Condition_Count();
@@ -48,7 +50,9 @@ void QuestPopupView::Hide() {
 
 void QuestPopupView::OnButtonEvent(Button* button) {
     if (button == BTN_Confirm && _achieved)
-        QuestManager::TryCompleteQuest(_questID, IMG_QuestIcon_Reward->GetRectTransform().Position());
+        QuestManager::TryCompleteQuest(_questID, IMG_QuestIcon_Reward
+                                                     ? IMG_QuestIcon_Reward->GetRectTransform().Position()
+                                                     : GetTransform().Position());
     if (button == BTN_Confirm || button == BTN_Close)
         Hide();
 }
