@@ -113,8 +113,12 @@ void Autoplayer::Recover() {
 bool Autoplayer::Housekeep() {
     if (Hero().IsCarryingChest())
         return _errands.FetchEgg();
-    if (Hero().HpRate() < RETREAT_HP_RATE && _errands.GoHome())
+    if (Hero().HpRate() < RETREAT_HP_RATE && _errands.GoHome()) {
+        // A flight home is a defeat seen coming: the hero goes back stronger.
+        if (!InTutorial() && UpgradeCount() >= _upgradesWanted)
+            _upgradesWanted = UpgradeCount() + UPGRADES_AFTER_A_DEFEAT;
         return true;
+    }
     if (Hero().InBattle() || InTutorial())
         return false;
     if (_menus.ArrangeAllies())
