@@ -28,6 +28,7 @@ constexpr float RETREAT_HP_RATE = 0.3F;
 constexpr float NEARBY = 14;
 constexpr int UPGRADES_AFTER_A_DEFEAT = 2;
 constexpr int UPGRADES_A_TRIP = 3;
+constexpr float FAIR_CATCH_CHANCE = 0.3F;
 
 bool InTutorial() {
     return OnBoardingManager::CurrentStep() < E_TutoProgress::EggHatched;
@@ -113,8 +114,12 @@ void Autoplayer::Recover() {
 bool Autoplayer::Housekeep() {
     if (Hero().IsCarryingChest())
         return _errands.FetchEgg();
-    if (Hero().HpRate() < RETREAT_HP_RATE && _errands.GoHome())
+    if (Hero().HpRate() < RETREAT_HP_RATE && _errands.GoHome()) {
+        // A flight home is a defeat seen coming: the hero goes back stronger.
+        if (!InTutorial() && UpgradeCount() >= _upgradesWanted)
+            _upgradesWanted = UpgradeCount() + UPGRADES_AFTER_A_DEFEAT;
         return true;
+    }
     if (Hero().InBattle() || InTutorial())
         return false;
     if (_menus.ArrangeAllies())
@@ -182,6 +187,11 @@ bool Autoplayer::Pursue(const QuestInstance& quest) {
     case Upgrade:
         return Train();
     case Ally_Get:
+        // Balls that mostly break are made stronger before the hunt.
+        if (const EnemySpawnGroup* group =
+                NearestGroup([&](const EnemyData& monster) { return monster.id == subject; });
+            group && CatchChance(*group->EnemyData()) < FAIR_CATCH_CHANCE && Train(E_AbilityType::MonsterBallPower))
+            return true;
         return _errands.Catch(subject);
     case Ally_Equip:
         return _menus.ArrangeAllies();
@@ -203,11 +213,15 @@ bool Autoplayer::Pursue(const QuestInstance& quest) {
 
 bool Autoplayer::Train() {
     const std::optional<E_AbilityType> ability = InTutorial() ? UpgradePlan::AskedByTutorial() : UpgradePlan::Next();
-    const auto costs = ability ? UpgradePlan::CostsOf(*ability) : std::nullopt;
+    return ability && Train(*ability);
+}
+
+bool Autoplayer::Train(E_AbilityType ability) {
+    const auto costs = UpgradePlan::CostsOf(ability);
     if (!costs)
         return false;
-    if (UpgradePlan::IsAffordable(*ability)) {
-        _menus.Upgrade(*ability);
+    if (UpgradePlan::IsAffordable(ability)) {
+        _menus.Upgrade(ability);
         return true;
     }
     for (const UpgradePlan::Cost& cost : *costs)

@@ -32,6 +32,7 @@ private:
     bool FollowSideQuests();
     bool Pursue(const Tavrel::Quest::QuestInstance& quest);
     bool Train();
+    bool Train(Tavrel::E_AbilityType ability);
     bool GainExperience();
 
     Controls _controls;

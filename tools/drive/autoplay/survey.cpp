@@ -1,6 +1,7 @@
 #include "drive/autoplay/survey.h"
 
 #include "battle/cargo/cargo_manager.h"
+#include "common/account/ability_effect.h"
 #include "common/account/user_data_manager.h"
 #include "common/saturating.h"
 #include "engine/navigation/navigation.h"
@@ -178,6 +179,17 @@ EnemySpawnGroup* BestSourceOf(E_StackableItemType kind) {
         return (monster.DropItemType_Enum == kind ? monster.DropItemAmount : 0) +
                (monster.DropItemType2_Enum == kind ? monster.DropItemAmount2 : 0);
     });
+}
+
+// The ball holds through every roll, each against the power gathered so far, until that power reaches the monster's.
+float CatchChance(const EnemyData& monster) {
+    const int power = AbilityEffect(E_AbilityType::MonsterBallPower);
+    if (power <= 0)
+        return 0;
+    float chance = 1;
+    for (int gathered = power; gathered < monster.CaptureHuddlePower; gathered += power)
+        chance *= static_cast<float>(gathered) / static_cast<float>(monster.CaptureHuddlePower);
+    return chance;
 }
 
 } // namespace Drive::Survey

@@ -41,4 +41,7 @@ EnemySpawnGroup* NearestGroup(const MonsterFilter& filter);
 EnemySpawnGroup* BestHuntingGround(const std::function<int(const Halvora::Statics::EnemyData&)>& yield);
 EnemySpawnGroup* BestSourceOf(E_StackableItemType kind);
 
+// The chance that one ball thrown at a dazed monster of that kind holds it, at the present ball power.
+float CatchChance(const Halvora::Statics::EnemyData& monster);
+
 } // namespace Drive::Survey
