@@ -1,10 +1,12 @@
 #include "drive/state_report.h"
 
 #include "characters/player/player.h"
+#include "characters/purifying/stone_torch.h"
 #include "common/account/user_data_manager.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "guidance/global_event_manager.h"
 #include "guidance/quests/quest_manager.h"
@@ -47,6 +49,15 @@ Json Hero(const Player& hero) {
             {"state", EnumName(hero.CurrentState())}};
 }
 
+// Each torch with the knock-outs that it still needs; zero once it is lit.
+Json Torches() {
+    Json torches = Json::object();
+    for (const StoneTorch* torch : Scene::FindComponents<StoneTorch>(true))
+        torches[torch->GetGameObject().Name()] =
+            torch->IsLit() ? 0 : std::max(torch->GoalKillCount() - torch->CurKillCount(), 1);
+    return torches;
+}
+
 void AddGame(Json& state) {
     state["step"] = EnumName(OnBoardingManager::CurrentStep());
     state["level"] = UserDataManager::Level();
@@ -56,6 +67,7 @@ void AddGame(Json& state) {
         state["hero"] = Hero(*hero);
     state["kills"] = GlobalEventManager::GetEventCount(E_GlobalEventType::Kill);
     state["allies"] = AllyManager::OwnList().size();
+    state["torches"] = Torches();
 }
 
 } // namespace

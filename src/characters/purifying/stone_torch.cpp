@@ -103,6 +103,10 @@ Routine StoneTorch::CO_SpreadClearGolds() {
     }
 }
 
+bool StoneTorch::IsLit() const {
+    return IsWired() && _purifyLight->IsEnable();
+}
+
 bool StoneTorch::IsWired() const {
     return _purifyLight && _enemySpawnGroup && _FX_TorchFire && _canvas && _remainKillCountText;
 }

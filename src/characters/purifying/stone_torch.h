@@ -28,6 +28,8 @@ class StoneTorch final : public Component {
 
 public:
     int CurKillCount() const { return _curKillCount; }
+    int GoalKillCount() const { return _goalKillCount; }
+    bool IsLit() const;
     void SetCurKillCount(int count);
 
     void OnEnemyDead(Enemy& enemy);
