@@ -102,17 +102,45 @@ TEST_F(Battle, DamageNumbersTakeTheirLookFromTheHitAndGoAfterHalfASecond) {
     EXPECT_EQ(numbers.CreateDmgFont(enemy, "1", true, true)->DmgFontType(), E_DmgFontType::DF_Ally);
     EXPECT_EQ(numbers.CreateDmgFont(enemy, "1", true, false)->DmgFontType(), E_DmgFontType::DF_Critical);
 
-    // However often one number is reused, its offsets do not add up.
+    // However often one number is reused, its offsets do not add up; and a hit on the hero starts clear above the
+    // health bar, which sits over the head.
+    engine.RunSeconds(0.5);
     for (int show = 0; show < 12; ++show) {
         const DmgFont& number = *numbers.CreateDmgFont(Hero(), "7", false, false);
         engine.RunSeconds(0.45);
         ASSERT_TRUE(number.IsObjectActive());
         const Vec3 offset =
-            number.GetTransform().Position() - Camera::Main()->WorldToScreenPoint(Hero().TF_Center()->Position());
+            number.GetTransform().Position() - Camera::Main()->WorldToScreenPoint(Hero().GetWorldPos_ForHUDShow());
         EXPECT_NEAR(offset.x, 0, 11);
-        EXPECT_NEAR(offset.y, 18, 11);
+        EXPECT_NEAR(offset.y, 32, 11);
         engine.RunSeconds(0.1);
         ASSERT_FALSE(number.IsObjectActive());
+    }
+}
+
+TEST_F(Battle, ANewDamageNumberPushesTheOnesStillShowingOverTheSameUnitALineUp) {
+    auto& enemy = SpawnDummy(FromHero(3, 0));
+    auto& other = SpawnDummy(FromHero(-3, 0));
+    auto& numbers = DmgFontManager::Instance();
+    constexpr float BASE = -4;
+    constexpr float LINE = 0.9F * 26;
+    const auto heightOf = [](const DmgFont* number, const CharacterBase& unit) {
+        return number->GetTransform().Position().y - Camera::Main()->WorldToScreenPoint(unit.TF_Center()->Position()).y;
+    };
+    for (int run = 0; run < 2; ++run) {
+        const DmgFont* first = numbers.CreateDmgFont(enemy, "1404", false, false);
+        const DmgFont* elsewhere = numbers.CreateDmgFont(other, "1404", false, false);
+        engine.RunFrames(1);
+        const DmgFont* second = numbers.CreateDmgFont(enemy, "1404", false, false);
+        engine.RunFrames(1);
+        const DmgFont* third = numbers.CreateDmgFont(enemy, "1404", false, false);
+        engine.RunFrames(1);
+        EXPECT_NEAR(heightOf(first, enemy), BASE + 2 * LINE, 11);
+        EXPECT_NEAR(heightOf(second, enemy), BASE + LINE, 11);
+        EXPECT_NEAR(heightOf(third, enemy), BASE, 11);
+        EXPECT_NEAR(heightOf(elsewhere, other), BASE, 11);
+        // Once they are gone, the next run starts from the bottom again.
+        engine.RunSeconds(0.6);
     }
 }
 
