@@ -158,6 +158,8 @@ TEST_F(StoredQuests, ComeBackWithoutThoseThatHaveNoRow) {
     EXPECT_EQ(Placed("Farmer/Giver")->GetComponent<NPC>()->State(), NPC::E_QuestProgressState::Achieved);
 }
 
+constexpr int ACHIEVED = -1;
+
 // A record that is unreadable, or names no quest that exists, costs at most the progress of the quest under way.
 struct QuestRecord {
     std::string name;
@@ -165,7 +167,7 @@ struct QuestRecord {
     E_TutoProgress step;
     std::vector<int> stones;
     int expected; // the main quest under way, or none when the line is done
-    int progress;
+    int progress; // or ACHIEVED, the quest's own target
     bool isRecovered = true;
 };
 
@@ -200,7 +202,9 @@ TEST_P(DamagedQuestRecord, LetsTheMainLineGoOn) {
         return;
     }
     ASSERT_THAT(mainQuests, ElementsAre(record.expected));
-    EXPECT_EQ(QuestManager::GetActiveQuestInstance(record.expected)->Progression(), record.progress);
+    const auto quest = QuestManager::GetActiveQuestInstance(record.expected);
+    const int progress = record.progress == ACHIEVED ? quest->Condition_Count() : record.progress;
+    EXPECT_EQ(quest->Progression(), progress);
     for (int earlier = QuestManager::FIRST_QUEST; earlier < record.expected; ++earlier)
         EXPECT_TRUE(QuestManager::IsQuestCompleted(earlier)) << earlier;
 
@@ -209,7 +213,7 @@ TEST_P(DamagedQuestRecord, LetsTheMainLineGoOn) {
     EXPECT_EQ(std::filesystem::exists(path + ".damaged"), record.isRecovered && record.text && !record.text->empty());
     engine.RunFrames(3);
     if (record.isRecovered)
-        EXPECT_EQ(Stored<SaveData_Quest>()->ActiveQuests.ValueOr(record.expected, -1), record.progress);
+        EXPECT_EQ(Stored<SaveData_Quest>()->ActiveQuests.ValueOr(record.expected, -1), progress);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestRecord{"unreadable", R"({"act":"{\"6\":)", E_TutoProgress::KillSheep_2, {}, 6, 0},
         QuestRecord{"lost", std::nullopt, E_TutoProgress::KillSheep_2, {}, 6, 0},
         // It has achieved quest 3.
-        QuestRecord{"emptied", "", E_TutoProgress::SheepKilled, {}, 3, 8},
+        QuestRecord{"emptied", "", E_TutoProgress::SheepKilled, {}, 3, ACHIEVED},
         // Past the tutorial, the power stones tell that quest 26 was completed.
         QuestRecord{"unknown_ids", R"({"act":"{\"7727\":2}","cmp":"[]"})", E_TutoProgress::EggHatched, {0}, 27, 0},
         QuestRecord{"completed_list", R"({"act":"{\"7740\":2}","cmp":"[1,2,3,4,5]"})", E_TutoProgress::None, {}, 6, 0},
