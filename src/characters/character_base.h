@@ -173,8 +173,8 @@ public:
     Vec3 WanderDestPos() const { return _wanderDestPos; }
     void SetWanderDestPos(Vec3 position) { _wanderDestPos = position; }
 
-    // Walks toward the walkable point nearest to `destPos`.
-    virtual void Move_Agent(Vec3 destPos);
+    // Walks toward the walkable point nearest to `destPos`; false when there is none, or it is where the unit stands.
+    virtual bool Move_Agent(Vec3 destPos);
     virtual void ForceMove(Vec3 worldPos);
     virtual void ForceMove_LocalPos(Vec3 localPos);
     // Stops one body radius short of ground or an obstacle in the way.

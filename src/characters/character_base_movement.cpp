@@ -70,17 +70,18 @@ void CharacterBase::SetIsMoving(bool moving) {
     _isMoving = moving;
 }
 
-void CharacterBase::Move_Agent(Vec3 destPos) {
+bool CharacterBase::Move_Agent(Vec3 destPos) {
     if (!_agent || !_agent->IsActiveAndEnabled())
-        return;
+        return false;
     const std::optional<Vec3> goal = WalkablePointNear(destPos);
     if (!goal || SqrLength(*goal - Position()) < MOVE_STOP_DISTANCE)
-        return;
+        return false;
 
     _agent->SetDestination(*goal);
     if (!_lookingTarget || !_isRotateHeadToTarget)
         SetLookVector(*goal - Position());
     SetIsMoving(true);
+    return true;
 }
 
 void CharacterBase::StopWhenArrived() {

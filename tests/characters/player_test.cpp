@@ -73,6 +73,13 @@ TEST_F(ThePlayer, SlidesAlongAWall) {
     EXPECT_GT(Hero().Position().x, 2.5F);
 }
 
+// Pushed straight at its middle, a round obstacle gives no side to slide along.
+TEST_F(ThePlayer, GoesRoundARoundObstacleInItsWay) {
+    Testing::Spawn(R"({"components": {"NavObstacle": {"_radius": 1.2}}})", {0, 0, 2});
+    Drag({0, 1}, 2.5);
+    EXPECT_GT(Hero().Position().z, 2.5F);
+}
+
 TEST_F(ThePlayer, FightsWhatComesIntoReachAndThenRests) {
     const Ref<Enemy> lamb = &Lamb({1.2F, 0, 0});
     ASSERT_TRUE(engine.RunUntil([&] { return lamb->Hp() < lamb->MaxHp(); }, 2));

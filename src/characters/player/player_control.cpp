@@ -5,6 +5,8 @@
 #include "progression/weapons/weapon_manager.h"
 #include "statics/records/weapon_data.h"
 
+#include <array>
+
 namespace Tavrel::ArcadeWorld::ForCharacter {
 
 namespace {
@@ -25,7 +27,12 @@ void Player::UpdateMoveFactor(float radian, float factor) {
     if (Engine::Animator* animator = Animator())
         animator->SetFloat("MoveSpeed", Lerp(SLOWEST_STRIDE, 1.0F, factor) * TimeManager::TimeScale());
     const float heading = radian + (_referenceCamTF ? _referenceCamTF->EulerAngles().y * DEG_TO_RAD : 0);
-    Move_Agent(Position() + Vec3(std::sin(heading), 0, std::cos(heading)));
+    // Pushed straight at a round obstacle, such as the bonfire, the nearest walkable point ahead is where the hero
+    // stands; turning a little slides it round instead of stopping it dead.
+    constexpr std::array TURNS{0.0F, 0.5F, -0.5F, 1.0F, -1.0F};
+    for (const float turn : TURNS)
+        if (Move_Agent(Position() + Vec3(std::sin(heading + turn), 0, std::cos(heading + turn))))
+            return;
 }
 
 void Player::SetIsMoving(bool moving) {
