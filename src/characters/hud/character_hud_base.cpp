@@ -4,12 +4,15 @@
 #include "characters/hud/hp_bar.h"
 #include "common/time/time_manager.h"
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/define_component.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "guidance/quests/views/quest_panel_view_list.h"
 
 namespace Tavrel::ArcadeWorld::CharacterHUD {
 
-DEFINE_COMPONENT(CharacterHUDBase, _hpBar, _levelText)
+DEFINE_COMPONENT(CharacterHUDBase, _hpBar, _levelText, _staysInSight)
 
 bool CharacterHUDBase::IsComplete() const {
     return _hpBar && _hpBar->IsComplete() && _levelText;
@@ -104,11 +107,35 @@ void CharacterHUDBase::LateUpdate() {
     // Every monster in the world has a HUD, and nearly all show nothing: those rest until something is shown.
     if (!IsShow())
         return SetEnabled(false);
-    if (_owner)
+    if (_owner) {
         PlaceOverWorldPoint(GetTransform(), _owner->GetWorldPos_ForHUDShow());
-    else
+        if (_staysInSight)
+            StayInSight();
+    } else {
         HideAll();
+    }
     _showlevelTextTimer.ElapsedTime(TimeManager::deltaTime());
+}
+
+Rect CharacterHUDBase::ShownRect() const {
+    Rect shown = RectTransform::Of(_hpBar->GetGameObject()).WorldRect();
+    if (_levelText->GetGameObject().IsActiveInHierarchy())
+        shown = shown.Union(RectTransform::Of(_levelText->GetGameObject()).WorldRect());
+    return shown;
+}
+
+void CharacterHUDBase::StayInSight() {
+    const Rect shown = ShownRect();
+    const float width = static_cast<float>(Screen::Width());
+    // Half over an edge, it comes in; a boss wholly off the screen leaves its bar there.
+    Vec3 shift{};
+    if (shown.Center().x > 0 && shown.Center().x < width)
+        shift.x = std::max(-shown.min.x, 0.0F) - std::max(shown.Max().x - width, 0.0F);
+    const std::optional<Rect> panels = Quest::QuestPanelViewList::CoveredRect();
+    if (panels && Rect{shown.min + Vec2(shift), shown.size}.Overlaps(*panels))
+        shift.y = panels->min.y - shown.Max().y;
+    if (shift != Vec3())
+        GetTransform().SetPosition(GetTransform().Position() + shift);
 }
 
 } // namespace Tavrel::ArcadeWorld::CharacterHUD

@@ -46,13 +46,20 @@ public:
     void Validate() const override;
 
 protected:
+    // What shows of it on the screen, in pixels.
+    virtual Rect ShownRect() const;
+
     virtual void _Update() {}
     virtual void _ShowHPBar() {}
     virtual void _HideHPBar() {}
 
 private:
+    void StayInSight();
+
     Ref<Tavrel::Battle::UI::HpBar> _hpBar;
     Ref<Text> _levelText;
+    // A boss's bar keeps inside the screen's sides, and moves down out of the quest panels, which are drawn over it.
+    bool _staysInSight = false;
 
     Ref<IHUDOwner> _owner;
     GameTimer _showlevelTextTimer;

@@ -1,6 +1,7 @@
 #include "characters/hud/enemy_hud_canvas.h"
 
 #include "engine/scene/define_component.h"
+#include "engine/ui/rect_transform.h"
 #include "progression/hud/stackable_item_list_view.h"
 
 namespace Tavrel::ArcadeWorld::CharacterHUD {
@@ -26,6 +27,13 @@ void EnemyHUDCanvas::HideDropItemList() {
 
 bool EnemyHUDCanvas::IsShow() const {
     return CharacterHUDBase::IsShow() || (_dropItemList && _dropItemList->IsObjectActive());
+}
+
+Rect EnemyHUDCanvas::ShownRect() const {
+    const Rect shown = CharacterHUDBase::ShownRect();
+    return _dropItemList && _dropItemList->GetGameObject().IsActiveInHierarchy()
+               ? shown.Union(RectTransform::Of(_dropItemList->GetGameObject()).WorldRect())
+               : shown;
 }
 
 } // namespace Tavrel::ArcadeWorld::CharacterHUD

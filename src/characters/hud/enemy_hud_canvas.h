@@ -22,6 +22,9 @@ public:
     void HideDropItemList();
     bool IsShow() const override;
 
+protected:
+    Rect ShownRect() const override;
+
 private:
     void _ShowHPBar() override { ShowDropItemList(); }
     void _HideHPBar() override { HideDropItemList(); }

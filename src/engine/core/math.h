@@ -43,6 +43,14 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < min.x + size.x && point.y < min.y + size.y;
     }
+    bool Overlaps(const Rect& other) const {
+        return min.x < other.Max().x && other.min.x < Max().x && min.y < other.Max().y && other.min.y < Max().y;
+    }
+    // The smallest rectangle that holds both.
+    Rect Union(const Rect& other) const {
+        const Vec2 low = glm::min(min, other.min);
+        return {low, glm::max(Max(), other.Max()) - low};
+    }
     bool operator==(const Rect&) const = default;
 };
 

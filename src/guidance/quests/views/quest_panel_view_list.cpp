@@ -14,7 +14,26 @@ DEFINE_COMPONENT(QuestPanelViewList_Base)
 DEFINE_COMPONENT(QuestPanelViewList, _questPanelViewContainerRect, _questPanelViewContainer, _questPanelResource)
 
 void QuestPanelViewList::Start() {
+    _shown = this;
     LoadPanelResource();
+}
+
+void QuestPanelViewList::OnDestroy() {
+    if (_shown == this)
+        _shown = nullptr;
+}
+
+std::optional<Rect> QuestPanelViewList::CoveredRect() {
+    if (!_shown || !_shown->GetGameObject().IsActiveInHierarchy())
+        return std::nullopt;
+    std::optional<Rect> covered;
+    for (const auto& [id, panel] : _shown->_viewDict) {
+        if (!panel || !panel->GetGameObject().IsActiveInHierarchy())
+            continue;
+        const Rect rect = RectTransform::Of(panel->GetGameObject()).WorldRect();
+        covered = covered ? covered->Union(rect) : rect;
+    }
+    return covered;
 }
 
 void QuestPanelViewList::Validate() const {
