@@ -14,13 +14,14 @@ public:
     DistanceSearch(Vec3 origin, float rangeLimit, bool findFarthest)
         : _origin(origin), _sqrLimit(rangeLimit * rangeLimit), _findFarthest(findFarthest) {}
 
-    // A unit that is to be avoided can only be the fallback.
-    void Offer(CharacterBase& unit, bool avoid = false) {
+    // A unit that is to be avoided can only be the fallback. Whether it is, is asked only of a unit that would win.
+    template <class Avoid>
+    void Offer(CharacterBase& unit, Avoid avoid) {
         const float distance = SqrLength(unit.Position() - _origin);
         if (distance > _sqrLimit || (_best && !Beats(distance)))
             return;
         _fallback = &unit;
-        if (avoid)
+        if (avoid())
             return;
         _best = &unit;
         _bestDistance = distance;
@@ -98,7 +99,7 @@ CharacterBase* BattleManager::GetExtremeDistanceEnemy(Vec3 hostPos, const Charac
     DistanceSearch search(hostPos, rangeLimit, findFarthest);
     for (CharacterBase* enemy : _enemies)
         if (enemy && enemy != hostUnit)
-            search.Offer(*enemy, isNotPickSameEnemyInOneSec && WasPicked(enemy));
+            search.Offer(*enemy, [&] { return isNotPickSameEnemyInOneSec && WasPicked(enemy); });
 
     if (!search.Best())
         return search.Fallback();
@@ -120,11 +121,12 @@ CharacterBase* BattleManager::GetFarthestAlly(Vec3 hostPos, const CharacterBase*
 CharacterBase* BattleManager::GetExtremeDistanceAlly(Vec3 hostPos, const CharacterBase* hostUnit, float rangeLimit,
                                                      bool findFarthest, bool /*isNotPickSameEnemyInOneSec*/) {
     DistanceSearch search(hostPos, rangeLimit, findFarthest);
+    constexpr auto NEVER = [] { return false; };
     if (_player)
-        search.Offer(*_player);
+        search.Offer(*_player, NEVER);
     for (CharacterBase* ally : _allies)
         if (ally && ally->IsAlive() && ally != hostUnit)
-            search.Offer(*ally);
+            search.Offer(*ally, NEVER);
     return search.Best();
 }
 

@@ -9,15 +9,6 @@
 #include "progression/allies/ally_manager.h"
 
 namespace Tavrel::ArcadeWorld::Battle {
-namespace {
-
-// An ally could never arrive at an anchor in a wall or over water, and one put behind a fence could never come back.
-Vec3 WithinWalk(Vec3 from, Vec3 to) {
-    return Navigation::WalkStraight(from, to).value_or(to);
-}
-
-} // namespace
-
 DEFINE_COMPONENT(FieldAllyManager, _orderProp_Spread, _orderProp_Radius, _orderProp_OffsetZ)
 
 FieldAllyManager* FieldAllyManager::Instance() {
@@ -90,13 +81,21 @@ void FieldAllyManager::UpdateWeaponsAnchorPos() {
         return;
     const Transform& root = _owner->GetRootTransform();
     const Vec3 centre = root.Position() + root.Forward() * _orderProp_OffsetZ;
+    _anchors.clear();
     std::size_t index = 0;
     for (const auto& [slotIndex, ally] : _equipAllyDict) {
         const float angle = RingAngle(index++, _equipAllyDict.size(), _orderProp_Spread);
+        if (ally)
+            _anchors.push_back(centre + AngleAxis(angle, VEC_UP) * VEC_FORWARD * _orderProp_Radius);
+    }
+    // An ally could never arrive at an anchor in a wall or over water, and one put behind a fence could never come
+    // back.
+    Navigation::WalkStraightToEach(root.Position(), _anchors);
+    auto anchor = _anchors.begin();
+    for (const auto& [slotIndex, ally] : _equipAllyDict) {
         if (!ally)
             continue;
-        const Vec3 place = centre + AngleAxis(angle, VEC_UP) * VEC_FORWARD * _orderProp_Radius;
-        ally->SetAnchorPos(WithinWalk(root.Position(), place));
+        ally->SetAnchorPos(*anchor++);
         ally->SetAnchorQuaternion(LookRotation(root.Forward()));
     }
 }

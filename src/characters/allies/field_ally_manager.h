@@ -51,6 +51,7 @@ private:
 
     Ref<IAllyOwner> _owner;
     Halvora::Util::OrderedMap<int, Ref<Ally>> _equipAllyDict;
+    std::vector<Vec3> _anchors; // kept for the next frame's
 };
 
 } // namespace Tavrel::ArcadeWorld::Battle

@@ -25,6 +25,7 @@ void NavObstacle::OnEnable() {
     _measuredAtChange = GetTransform().ChangeCount();
     NavWorld::Instance().obstacles.Add(*this, _slot);
     NavWorld::Instance().Block(_footprint);
+    GetTransform().Watch(Transform::Watcher::Navigation);
 }
 
 void NavObstacle::OnDisable() {

@@ -47,6 +47,16 @@ std::optional<Vec3> Navigation::WalkStraight(Vec3 from, Vec3 to) {
     return start ? std::optional(query->WalkStraight(*start, to, polygons).end) : std::nullopt;
 }
 
+void Navigation::WalkStraightToEach(Vec3 from, std::span<Vec3> targets) {
+    const NavQuery* query = NavWorld::Instance().AgentQuery();
+    const auto start = query ? query->Nearest(from, PATH_END_REACH) : std::nullopt;
+    if (!start)
+        return;
+    std::array<dtPolyRef, MAX_STRAIGHT_POLYGONS> polygons;
+    for (Vec3& target : targets)
+        target = query->WalkStraight(*start, target, polygons).end;
+}
+
 NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
     const NavQuery* query = NavWorld::Instance().ThoroughQuery();
     const auto start = query ? query->Nearest(from, PATH_END_REACH) : std::nullopt;

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +26,9 @@ public:
     static std::optional<Vec3> FindClosestEdge(Vec3 point);
     // How far a straight walk from `from` toward `to` gets before it meets the rim.
     static std::optional<Vec3> WalkStraight(Vec3 from, Vec3 to);
+    // Brings each target back to where a straight walk toward it from `from` would end, finding `from` only once. Off
+    // the walkable area, `from` leaves them all as they are.
+    static void WalkStraightToEach(Vec3 from, std::span<Vec3> targets);
     // Searches the whole world, so not for every frame. A goal inside an obstacle stands for the obstacle's rim.
     static NavPath FindPath(Vec3 from, Vec3 to);
 

@@ -45,6 +45,15 @@ View Camera::MakeView(float aspect) const {
 }
 
 Mat4 Camera::ViewProjection(float aspect) const {
+    const ViewInputs inputs{GetTransform().ChangeCount(), aspect, fieldOfView, narrowestAspect, nearPlane, farPlane};
+    if (inputs != _viewInputs) {
+        _viewProjection = MakeViewProjection(aspect);
+        _viewInputs = inputs;
+    }
+    return _viewProjection;
+}
+
+Mat4 Camera::MakeViewProjection(float aspect) const {
     const Mat4 unturned = glm::mat4_cast(glm::conjugate(GetTransform().Rotation()));
     const float halfHeight = std::tan(fieldOfView * DEG_TO_RAD / 2) * std::max(narrowestAspect / aspect, 1.0f);
     return glm::perspectiveLH_NO(2 * std::atan(halfHeight), aspect, nearPlane, farPlane) *

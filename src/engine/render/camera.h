@@ -32,7 +32,18 @@ public:
     void Validate() const override;
 
 private:
+    // What the last view was made from, so that a frame's many screen points share one.
+    struct ViewInputs {
+        std::uint32_t poseChange = 0;
+        float aspect = 0, fieldOfView = 0, narrowestAspect = 0, nearPlane = 0, farPlane = 0;
+        bool operator==(const ViewInputs&) const = default;
+    };
+
     Mat4 ViewProjection(float aspect) const;
+    Mat4 MakeViewProjection(float aspect) const;
+
+    mutable ViewInputs _viewInputs;
+    mutable Mat4 _viewProjection;
 };
 
 } // namespace Engine

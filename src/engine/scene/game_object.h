@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -66,7 +69,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (T* found = dynamic_cast<T*>(component.get()))
+            if (T* found = As<T>(component.get()))
                 return found;
         return nullptr;
     }
@@ -96,7 +99,7 @@ public:
     template <class T>
     void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
         for (const auto& component : _components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = As<T>(component.get()))
                 found.push_back(match);
         for (const GameObject* child : _children)
             if (includeInactive || child->_activeSelf)
@@ -109,6 +112,22 @@ private:
     friend class Scene;
     friend class Templates;
     friend class Transform;
+
+    // A dynamic_cast that fails compares class names all the way up the hierarchy; whether it succeeds depends only
+    // on the component's class, so that answer is kept for each class met.
+    template <class T, class Base>
+    static T* As(Base* component) {
+        [[clang::no_destroy]] static std::unordered_map<const std::type_info*, bool> isA;
+        const auto [entry, isNew] = isA.try_emplace(&typeid(*component), false);
+        if (isNew)
+            entry->second = dynamic_cast<T*>(component) != nullptr;
+        if (!entry->second)
+            return nullptr;
+        if constexpr (std::is_base_of_v<Base, T>)
+            return static_cast<T*>(component);
+        else
+            return dynamic_cast<T*>(component);
+    }
 
     // Where a root object lives. One that is being built is held back until its fields are set.
     enum class Home { Building, Template, Scene, Persistent };

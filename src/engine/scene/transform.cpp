@@ -91,11 +91,27 @@ void Transform::RefreshWorld() const {
     _worldIsStale = false;
 }
 
-// Everything below a stale transform is stale already.
+void Transform::Watch(Watcher watcher) {
+    _watchers |= Bit(watcher);
+    NoteMoved(Bit(watcher));
+}
+
+void Transform::NoteMoved(std::uint8_t watchers) {
+    const std::uint8_t unlisted = watchers & ~_listed;
+    for (int watcher = 0; watcher < WATCHER_COUNT; ++watcher)
+        if (unlisted & (1U << watcher))
+            _moved[watcher].emplace_back(this);
+    _listed |= unlisted;
+}
+
+// Everything below a stale transform is stale already. A stale transform on a watcher's list stays on it until it is
+// taken, and the watcher reads the pose afresh.
 void Transform::Invalidate() {
     if (_worldIsStale)
         return;
     _worldIsStale = true;
+    if (_watchers)
+        NoteMoved(_watchers);
     for (GameObject* child : _object.Children())
         child->GetTransform().Invalidate();
 }

@@ -3,7 +3,9 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -50,6 +52,24 @@ public:
     // Differs from the last reading whenever the world pose may have changed since. Never 0.
     std::uint32_t ChangeCount() const { return World().changeCount; }
 
+    // For a system that follows many objects of which few move. A watched transform is noted on the watcher's list
+    // when it is first watched and whenever its world pose may have changed since it was last taken from the list.
+    enum class Watcher : std::uint8_t { Navigation };
+    void Watch(Watcher watcher);
+    // Takes each transform on the watcher's list off it and hands it over. The visit may add to the list again.
+    template <class Visit>
+    static void TakeMoved(Watcher watcher, Visit visit) {
+        std::vector<Ref<Transform>>& taking = _taking[static_cast<int>(watcher)];
+        taking.clear();
+        taking.swap(_moved[static_cast<int>(watcher)]);
+        for (Transform* transform : taking) {
+            if (!transform)
+                continue;
+            transform->_listed &= ~Bit(watcher);
+            visit(*transform);
+        }
+    }
+
 private:
     friend class GameObject;
 
@@ -69,12 +89,18 @@ private:
     }
     void RefreshWorld() const;
     void Invalidate();
+    static std::uint8_t Bit(Watcher watcher) { return static_cast<std::uint8_t>(1U << static_cast<int>(watcher)); }
+    void NoteMoved(std::uint8_t watchers);
+
+    static constexpr int WATCHER_COUNT = 1;
+    [[clang::no_destroy]] static inline std::array<std::vector<Ref<Transform>>, WATCHER_COUNT> _moved, _taking;
 
     GameObject& _object;
     Vec3 _localPosition = VEC_ZERO;
     Quat _localRotation = QUAT_IDENTITY;
     Vec3 _localScale = VEC_ONE;
     mutable bool _worldIsStale = true;
+    std::uint8_t _watchers = 0, _listed = 0;
     mutable WorldPose _world;
 };
 

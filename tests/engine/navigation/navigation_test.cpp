@@ -58,6 +58,15 @@ TEST_F(NavigationTest, SamplesPointsAndEdges) {
     EXPECT_THAT(Navigation::FindClosestEdge({-17, 0, 0}).value(), IsNear(Vec3(-19.75F, 0, 0), 0.21F));
     EXPECT_THAT(Navigation::FindClosestEdge({-26, 1, 0}).value(), IsNear(Vec3(-19.75F, 0, 0), 0.21F));
     EXPECT_THAT(Navigation::WalkStraight({0, 0, 5}, {9, 0, 5}).value(), IsNear(Vec3(4.15F, 0, 5), 0.25F));
+
+    const std::array targets{Vec3(9, 0, 5), Vec3(-3, 0, 2), Vec3(30, 0, 0)};
+    std::array ends = targets;
+    Navigation::WalkStraightToEach({0, 0, 5}, ends);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(ends[i], Navigation::WalkStraight({0, 0, 5}, targets[i]).value()) << i;
+    ends = targets;
+    Navigation::WalkStraightToEach({80, 0, 0}, ends);
+    EXPECT_EQ(ends, targets);
 }
 
 TEST_F(NavigationTest, AGoalSetEveryFrameIsFollowedAtFullSpeedFromTheFirstFrame) {

@@ -222,5 +222,25 @@ TEST_F(RendererTest, TexturesStayRightWhenTheAtlasOverflows) {
     }
 }
 
+// Nine of these fit on the page. Drawn when the page holds eight already, the next four must not stand alone.
+TEST_F(RendererTest, AFullAtlasIsEmptiedInTheFrameThatNeedsTheRoom) {
+    constexpr int SIDE = 512;
+    constexpr int EARLIER = 8;
+    constexpr int LATER = 4;
+    std::vector<Texture> textures;
+    for (std::uint8_t i = 0; i < EARLIER + LATER; ++i)
+        textures.emplace_back(SIDE, SIDE, std::vector(SIDE * SIDE, Pixel{i, 9, 9, 255}));
+
+    TriangleBatch& batch = Draw().ScreenBatch();
+    for (int i = 0; i < EARLIER; ++i)
+        AddSquare(batch, textures[i], {0, i * 10, 0});
+    EXPECT_EQ(Draw().Stats().drawCalls, 1);
+    for (int i = EARLIER; i < EARLIER + LATER; ++i)
+        AddSquare(batch, textures[i], {0, i * 10, 0});
+    EXPECT_EQ(Draw().Stats().drawCalls, 1);
+    for (int i = EARLIER; i < EARLIER + LATER; ++i)
+        EXPECT_EQ(frame.PixelAt(0, i * 10), textures[i].PixelAt(0, 0)) << i;
+}
+
 } // namespace
 } // namespace Engine

@@ -119,6 +119,35 @@ TEST_F(GameObjectTest, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
+TEST_F(GameObjectTest, AWatchedTransformIsHandedOverOnceForEachStretchInWhichItOrAnAncestorMoved) {
+    Transform& parent = GameObject::Create("Parent").GetTransform();
+    Transform& child = GameObject::Create("Child", &parent).GetTransform();
+    GameObject::Create("Unwatched", &parent);
+    child.Watch(Transform::Watcher::Navigation);
+    const auto take = [] {
+        std::vector<std::string> names;
+        Transform::TakeMoved(Transform::Watcher::Navigation, [&](Transform& moved) {
+            moved.ChangeCount();
+            names.push_back(moved.GetGameObject().Name());
+        });
+        return names;
+    };
+    EXPECT_THAT(take(), ElementsAre("Child"));
+    EXPECT_THAT(take(), ElementsAre());
+
+    parent.SetPosition({1, 0, 0});
+    parent.SetPosition({2, 0, 0});
+    child.SetLocalScale({2, 2, 2});
+    EXPECT_THAT(take(), ElementsAre("Child"));
+    parent.SetPosition({2, 0, 0});
+    EXPECT_THAT(take(), ElementsAre());
+
+    child.SetLocalPosition({0, 1, 0});
+    Destroy(&child.GetGameObject());
+    RunFrames();
+    EXPECT_THAT(take(), ElementsAre());
+}
+
 TEST_F(GameObjectTest, DelayedCallsOutliveDeactivationButNotCancellingOrDestruction) {
     std::vector<int> called;
     std::vector<Component*> owners;

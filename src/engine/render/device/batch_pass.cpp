@@ -53,12 +53,11 @@ BatchPass::BatchPass(FrameStats& stats) : _stats(stats), _program("", VERTEX_SHA
 }
 
 void BatchPass::Draw(const TriangleBatch& batch, const glm::mat4& projection, Runs runs) {
-    _vertices.clear();
-    _indices.clear();
-    _calls.clear();
-    for (const TriangleBatch::Run& run : batch.Runs())
-        if (runs == Runs::All || run.depthTest == (runs == Runs::DepthTested))
-            Append(batch, run);
+    const std::uint32_t emptyings = _textures.Emptyings();
+    AppendAll(batch, runs);
+    // The runs placed before the atlas was emptied point at pictures that are gone; the page has room for them now.
+    if (_textures.Emptyings() != emptyings)
+        AppendAll(batch, runs);
     if (_calls.empty())
         return;
 
@@ -75,6 +74,15 @@ void BatchPass::Draw(const TriangleBatch& batch, const glm::mat4& projection, Ru
     for (const Call& call : _calls)
         Submit(call);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void BatchPass::AppendAll(const TriangleBatch& batch, Runs runs) {
+    _vertices.clear();
+    _indices.clear();
+    _calls.clear();
+    for (const TriangleBatch::Run& run : batch.Runs())
+        if (runs == Runs::All || run.depthTest == (runs == Runs::DepthTested))
+            Append(batch, run);
 }
 
 void BatchPass::Append(const TriangleBatch& batch, const TriangleBatch::Run& run) {

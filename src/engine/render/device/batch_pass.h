@@ -28,6 +28,7 @@ private:
         std::size_t firstIndex = 0, indexCount = 0;
     };
 
+    void AppendAll(const TriangleBatch& batch, Runs runs);
     void Append(const TriangleBatch& batch, const TriangleBatch::Run& run);
     void Submit(const Call& call);
 

@@ -92,6 +92,11 @@ TextureStore::Place TextureStore::Find(const Texture& texture, bool repeats) {
             return entry->second;
         if (const std::optional<Place> place = Pack(texture))
             return _packed[texture.ContentId()] = *place;
+        if (MayEmpty()) {
+            Empty();
+            if (const std::optional<Place> place = Pack(texture))
+                return _packed[texture.ContentId()] = *place;
+        }
         _isPageFull = true;
     }
     return {(repeats ? _repeating : _clamped).Get(texture.ContentId(), texture, repeats).texture};
@@ -118,12 +123,16 @@ void TextureStore::EndFrame() {
     _clamped.EndFrame();
     _repeating.EndFrame();
     _framesUntilMayEmpty = std::max(_framesUntilMayEmpty - 1, 0);
-    if (!_isPageFull || _framesUntilMayEmpty > 0)
-        return;
+    if (_isPageFull && MayEmpty())
+        Empty();
+}
+
+void TextureStore::Empty() {
     _isPageFull = false;
     _framesUntilMayEmpty = MIN_FRAMES_BETWEEN_EMPTYINGS;
     _page.shelves.clear();
     _packed.clear();
+    ++_emptyings;
 }
 
 } // namespace Engine
