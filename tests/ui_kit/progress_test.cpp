@@ -24,9 +24,9 @@ TEST_F(ProgressBars, AFilledBarDrawsAFrameLateAndNotWhileInactive) {
     view.SetProgress(1.5F);
     view.SetObjectActive(true);
     engine.RunFrames(2);
-    EXPECT_EQ(view.Bar().Progress(), 1);
+    EXPECT_EQ(view.Bar()->Progress(), 1);
     EXPECT_EQ(fill.FillAmount(), 0.75F);
-    view.Bar().Refresh();
+    view.Bar()->Refresh();
     engine.RunFrames(1);
     EXPECT_EQ(fill.FillAmount(), 0);
 }
