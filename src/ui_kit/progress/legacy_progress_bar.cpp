@@ -14,9 +14,8 @@ Asset<Sprite> ProgressBarBase::Bar() const {
 }
 
 void ProgressBarBase::SetBar(const Asset<Sprite>& sprite) {
-    if (!IsWhole())
-        return;
-    _imgBar->SetSprite(sprite);
+    if (Image* bar = Linked(_imgBar, "_imgBar"))
+        bar->SetSprite(sprite);
 }
 
 Color ProgressBarBase::BarColor() const {
@@ -24,17 +23,16 @@ Color ProgressBarBase::BarColor() const {
 }
 
 void ProgressBarBase::SetBarColor(Color color) {
-    if (!IsWhole())
-        return;
-    _imgBar->SetColor(color);
-}
-
-void ProgressBarBase::Validate() const {
-    if (!_imgBar)
-        ReportProblem("_imgBar is not set");
+    if (Image* bar = Linked(_imgBar, "_imgBar"))
+        bar->SetColor(color);
 }
 
 DEFINE_COMPONENT_NAMED(ProgressBar, "LegacyProgressBar")
+
+void ProgressBar::Validate() const {
+    if (!_imgBar)
+        ReportProblem("_imgBar is not set");
+}
 
 void ProgressBar::SetProgress(float percent) {
     ProgressBarBase::SetProgress(percent);
@@ -68,8 +66,8 @@ Vec4 ProgressBar_Mask::PaddingThatHides(Vec2 hidden) const {
     return Vec4(0);
 }
 
+// The mask bar shows its progress by hiding part of itself, so it needs no bar picture.
 void ProgressBar_Mask::Validate() const {
-    ProgressBarBase::Validate();
     if (!_rtfSelf || !_rectMask2D)
         ReportProblem("it needs _rtfSelf and _rectMask2D");
 }

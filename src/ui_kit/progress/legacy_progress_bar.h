@@ -27,8 +27,6 @@ public:
     Color BarColor() const;
     void SetBarColor(Color color);
 
-    void Validate() const override;
-
 protected:
     ProgressBarBase() = default;
 
@@ -43,6 +41,7 @@ class ProgressBar final : public ProgressBarBase {
 
 public:
     void SetProgress(float percent) override;
+    void Validate() const override;
 };
 
 // Pads the mask round its image from the far side.
