@@ -2,6 +2,7 @@
 
 #include "battle/ring_angle.h"
 #include "characters/allies/ally.h"
+#include "common/kept_instance.h"
 #include "engine/core/log.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/define_component.h"
@@ -19,11 +20,8 @@ FieldAllyManager* FieldAllyManager::Instance() {
 }
 
 void FieldAllyManager::Start() {
-    if (_instance == this)
-        return;
-    Log::Warning("FieldAllyManager - Start 생성된 static instance 외에 다른 인스턴스의 start가 호출되었으므로 해당 "
-                 "인스턴스를 파괴합니다.");
-    Destroy(&GetGameObject());
+    if (IsSurplusCopy(*this, _instance, "FieldAllyManager"))
+        Destroy(&GetGameObject());
 }
 
 void FieldAllyManager::Init(IAllyOwner* owner) {

@@ -2,14 +2,7 @@
 
 #include "characters/hud/character_hud_base.h"
 #include "characters/hud/character_hud_type.h"
-
-#include <map>
-#include <memory>
-
-namespace Halvora::Util {
-template <class T>
-class ObjectPool;
-}
+#include "common/pools/keyed_pools.h"
 
 namespace Tavrel::ArcadeWorld::CharacterHUD {
 
@@ -39,17 +32,13 @@ public:
     void Validate() const override;
 
 private:
-    using Pool = Halvora::Util::ObjectPool<CharacterHUDBase>;
-
-    void AddPool(E_CharacterHUDType type, std::string_view path, Transform* parent, int capacity);
-
     static inline Ref<CharacterHUDManager> _instance;
 
     Ref<Transform> _tf_playerHUD_Parent;
     Ref<Transform> _tf_enemyHUD_Parent;
     Ref<Transform> _tf_allyHUD_Parent;
 
-    std::map<E_CharacterHUDType, std::unique_ptr<Pool>> _hudPoolDict;
+    ObjectPool::KeyedPools<E_CharacterHUDType, CharacterHUDBase> _hudPoolDict;
     bool _isInitialized = false;
 };
 

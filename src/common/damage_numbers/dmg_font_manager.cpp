@@ -1,6 +1,7 @@
 #include "common/damage_numbers/dmg_font_manager.h"
 
 #include "characters/character_base.h"
+#include "common/kept_instance.h"
 #include "engine/scene/define_component.h"
 #include "foundation/pool/object_pool.h"
 
@@ -28,9 +29,7 @@ DmgFontManager& DmgFontManager::Instance() {
     if (_instance)
         return *_instance;
     // Without its template, which is logged, it has no canvas and the numbers go unseen.
-    const auto* origin = Templates::Load<DmgFontManager>(ORIGIN_PATH);
-    _instance = origin ? &Instantiate(*origin) : &GameObject::Create("DmgFontManager").AddComponent<DmgFontManager>();
-    KeepAcrossScenes(_instance->GetGameObject());
+    _instance = MakeKeptInstance<DmgFontManager>(ORIGIN_PATH, "DmgFontManager").first;
     _instance->Init();
     return *_instance;
 }
@@ -38,35 +37,27 @@ DmgFontManager& DmgFontManager::Instance() {
 void DmgFontManager::Init() {
     if (std::exchange(_isInitialized, true))
         return;
-    AddPool(E_DmgFontType::DF_Player, PATH_DMGFONT_PLAYER, _tf_playerDmgFont_Parent, 50);
-    AddPool(E_DmgFontType::DF_Ally, PATH_DMGFONT_ALLY, _tf_allyDmgFont_Parent, 30);
-    AddPool(E_DmgFontType::DF_Critical, PATH_DMGFONT_CRIT, _tf_critDmgFont_Parent, 20);
-    AddPool(E_DmgFontType::DF_Normal, PATH_DMGFONT_NORMAL, _tf_normalDmgFont_Parent, 30);
-}
-
-void DmgFontManager::AddPool(E_DmgFontType type, std::string_view path, Transform* parent, int capacity) {
-    if (auto* origin = Templates::Load<DmgFont>(path))
-        _dmgFontPoolDict[type] = std::make_unique<Pool>(origin, parent, capacity);
+    const auto add = [this](E_DmgFontType type, std::string_view path, Transform* parent, int capacity) {
+        _dmgFontPoolDict.Add(type, Templates::Load<DmgFont>(path), parent, capacity);
+    };
+    add(E_DmgFontType::DF_Player, PATH_DMGFONT_PLAYER, _tf_playerDmgFont_Parent, 50);
+    add(E_DmgFontType::DF_Ally, PATH_DMGFONT_ALLY, _tf_allyDmgFont_Parent, 30);
+    add(E_DmgFontType::DF_Critical, PATH_DMGFONT_CRIT, _tf_critDmgFont_Parent, 20);
+    add(E_DmgFontType::DF_Normal, PATH_DMGFONT_NORMAL, _tf_normalDmgFont_Parent, 30);
 }
 
 void DmgFontManager::Start() {
-    if (_instance == this)
-        return;
-    Log::Warning("DmgFontManager - Start 생성된 static instance 외에 다른 인스턴스의 start가 호출되었으므로 해당 "
-                 "인스턴스를 파괴합니다.");
-    Destroy(this);
+    if (IsSurplusCopy(*this, _instance, "DmgFontManager"))
+        Destroy(this);
 }
 
 DmgFont* DmgFontManager::CreateDmgFont(CharacterBase& hitUnit, std::string_view text_DmgAmount, bool isCrit,
                                        bool isSubWeaponAttack) {
     const E_DmgFontType type = LookOf(hitUnit, isCrit, isSubWeaponAttack);
-    const auto pool = _dmgFontPoolDict.find(type);
-    if (pool == _dmgFontPoolDict.end()) {
-        Log::Error("[{0} - {1}] _dmgFontPoolDict로 부터 타입에 해당하는 풀을 찾지 못함! {2}", "DmgFontManager",
-                   "CreateDmgFont", EnumName(type));
+    auto* pool = _dmgFontPoolDict.Find(type, "DmgFontManager", "CreateDmgFont");
+    if (!pool)
         return nullptr;
-    }
-    DmgFont* number = pool->second->Get();
+    DmgFont* number = pool->Get();
     if (number)
         number->Show(hitUnit, text_DmgAmount, isCrit);
     return number;

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "common/damage_numbers/dmg_font.h"
-
-#include <map>
-#include <memory>
-
-namespace Halvora::Util {
-template <class T>
-class ObjectPool;
-}
+#include "common/pools/keyed_pools.h"
 
 namespace Tavrel::Common::DMGFontSpace {
 
@@ -36,10 +29,7 @@ public:
     void Start() override;
 
 private:
-    using Pool = Halvora::Util::ObjectPool<DmgFont>;
-
     void Init();
-    void AddPool(E_DmgFontType type, std::string_view path, Transform* parent, int capacity);
 
     static inline Ref<DmgFontManager> _instance;
 
@@ -48,7 +38,7 @@ private:
     Ref<Transform> _tf_critDmgFont_Parent;
     Ref<Transform> _tf_normalDmgFont_Parent;
 
-    std::map<E_DmgFontType, std::unique_ptr<Pool>> _dmgFontPoolDict;
+    ObjectPool::KeyedPools<E_DmgFontType, DmgFont> _dmgFontPoolDict;
     bool _isInitialized = false;
 };
 
