@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <istream>

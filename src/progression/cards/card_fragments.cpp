@@ -10,6 +10,8 @@
 #include "world/items/stackable_item_helper.h"
 #include "world/world_manager.h"
 
+#include <fmt/format.h>
+
 namespace Tavrel::UI {
 
 using Halvora::Statics::StaticsHelper;

@@ -13,6 +13,8 @@
 #include "world/items/stackable_item_helper.h"
 #include "world/world_manager.h"
 
+#include <fmt/format.h>
+
 namespace Tavrel::Chest {
 namespace {
 

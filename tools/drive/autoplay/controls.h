@@ -3,6 +3,9 @@
 #include "drive/driver.h"
 #include "foundation/namespaces.h"
 
+#include <functional>
+#include <utility>
+
 namespace Engine {
 class GameObject;
 }

@@ -9,6 +9,8 @@
 #include "guidance/quests/views/quest_view_manager.h"
 #include "statics/records/ally_data.h"
 
+#include <fmt/format.h>
+
 namespace Tavrel::Quest {
 namespace {
 

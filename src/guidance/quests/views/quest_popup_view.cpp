@@ -8,6 +8,8 @@
 #include "guidance/quests/quest_manager.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 
+#include <fmt/format.h>
+
 namespace Tavrel::Quest {
 
 DEFINE_COMPONENT(QuestPopupView_Base, BTN_BgBlack, BTN_Confirm, BTN_Close, IMG_QuestIcon_Cond, IMG_QuestIcon_Reward,
