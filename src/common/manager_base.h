@@ -28,6 +28,9 @@ private:
     bool _isIniting = false;
 };
 
+template <class T, class Record>
+class RecordManager;
+
 // The base of manager T: a static facade over one instance, which is created on first use and never destroyed.
 template <class T>
 class ManagerBase : public ManagerCore {
@@ -52,6 +55,12 @@ protected:
     }
 
 private:
+    // Only T, directly or through its record's base, derives from this.
+    ManagerBase() = default;
+    friend T;
+    template <class, class>
+    friend class RecordManager;
+
     static inline T* _instance = nullptr;
 };
 

@@ -5,9 +5,10 @@
 
 namespace Tavrel::Common {
 
-// A manager over one save record. Until the record is bound there is none, and the manager answers neutrally.
+// A manager over one save record. Until the record is bound there is none, and the manager answers neutrally. Shared
+// bases such as the card collections stand between it and T, so it cannot name T as the only class to construct it.
 template <class T, class Record>
-class RecordManager : public ManagerBase<T> {
+class RecordManager : public ManagerBase<T> { // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     static void ReserveSave() {
         if (Record* record = Data())
