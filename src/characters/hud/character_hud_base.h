@@ -49,7 +49,7 @@ protected:
     // What shows of it on the screen, in pixels.
     virtual Rect ShownRect() const;
 
-    virtual void _Update() {}
+    virtual void _Update() {} // NOLINT(bugprone-virtual-near-miss): a hook of its own, not Component::Update
     virtual void _ShowHPBar() {}
     virtual void _HideHPBar() {}
 

@@ -43,9 +43,12 @@ protected:
     virtual float Interval_Anim() const { return 0.1F; }
     virtual float Interval_Haptic() const { return 0.1F; }
     virtual void _Awake() {}
+    // Hooks that the component's own OnDestroy, OnEnable and OnDisable call: no overrides of those.
+    // NOLINTBEGIN(bugprone-virtual-near-miss)
     virtual void _OnDestroy() = 0;
     virtual void _OnEnable() {}
     virtual void _OnDisable() {}
+    // NOLINTEND(bugprone-virtual-near-miss)
     virtual void _Start() = 0;
     virtual void _OnAbsorbParticle() = 0;
     virtual void PlayIconAnim();
