@@ -35,7 +35,8 @@ private:
                                                           {3, &Monkey::Pause},      {2, &Monkey::JumpClock}};
         int roll = _chance.Range(0, 100);
         for (const auto& [percentage, action] : PERCENTAGES) {
-            if ((roll -= percentage) < 0)
+            roll -= percentage;
+            if (roll < 0)
                 return action;
         }
         return &Monkey::Idle;
