@@ -88,7 +88,7 @@ std::optional<E_AbilityType> Next() {
     }
     std::ranges::sort(offers);
     for (const auto& [price, ability] : offers)
-        if (std::ranges::all_of(*CostsOf(ability), CanBeHad))
+        if (const auto costs = CostsOf(ability); costs && std::ranges::all_of(*costs, CanBeHad))
             return ability;
     return std::nullopt;
 }
