@@ -73,7 +73,7 @@ std::string BigIntegerUtil::ToUnitString(const BigInteger& self) {
     if (self < 0) {
         return "-" + ToUnitString(-self);
     }
-    const std::string digits = self.str();
+    std::string digits = self.str();
     if (digits.size() <= DIGITS_PER_UNIT) {
         return digits;
     }

@@ -61,7 +61,7 @@ std::optional<glm::ivec2> PeekPngSize(const std::string& file) {
 
     std::array<std::uint32_t, 2> sides{};
     std::memcpy(sides.data(), header.data() + START.size(), sizeof sides);
-    const glm::uvec2 size(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1]));
+    glm::uvec2 size(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1]));
     if (std::min(size.x, size.y) == 0 || std::max(size.x, size.y) > MAX_SIDE)
         return std::nullopt;
     return size;

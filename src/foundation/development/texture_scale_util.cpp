@@ -60,6 +60,7 @@ private:
 void SampleInSlices(Scaling& scaling, int height, int slices) {
     const int rows = height / slices;
     std::vector<std::jthread> workers;
+    workers.reserve(slices - 1);
     for (int i = 0; i < slices - 1; ++i)
         workers.emplace_back([&scaling, i, rows] { scaling.Sample({i * rows, (i + 1) * rows}); });
     scaling.Sample({(slices - 1) * rows, height});

@@ -53,7 +53,7 @@ std::vector<std::shared_ptr<QuestInstance>> OpenQuests(E_QuestType type) {
 
 std::optional<Vec3> GiverWithAQuest(float within) {
     for (const Quest::NPC* giver : Scene::FindComponents<Quest::NPC>()) {
-        const Vec3 place = giver->GetGameObject().GetComponentInChildren<InteractionPlace>()->GetTransform().Position();
+        Vec3 place = giver->GetGameObject().GetComponentInChildren<InteractionPlace>()->GetTransform().Position();
         if (giver->State() == Quest::NPC::E_QuestProgressState::Ready && DistanceTo(place) < within && CanReach(place))
             return place;
     }
