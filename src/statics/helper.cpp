@@ -98,6 +98,7 @@ Routine Helper::Co_LoadFromServer(LoadingListener callback) {
 
     bool isSuccess = true;
     // A copy: another load may replace the versions while this one waits.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<std::string> names = _staticVersionSet.Keys();
     for (const std::string& name : names) {
         // The names come from outside and become paths.

@@ -59,7 +59,7 @@ protected:
     static Identity Identify(const void* owner, Function function) {
         Identity identity{owner};
         static_assert(sizeof function <= sizeof identity.function);
-        std::memcpy(identity.function.data(), &function, sizeof function);
+        std::memcpy(identity.function.data(), static_cast<const void*>(&function), sizeof function);
         return identity;
     }
 

@@ -41,7 +41,7 @@ void Upload(GLenum target, const GlBuffer& buffer, const Range& elements, GLenum
 }
 
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): what GL asks for an offset
 }
 
 // Feeds a shader input from the bound array buffer, which holds elements of the given type.

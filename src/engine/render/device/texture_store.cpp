@@ -20,7 +20,7 @@ int RoundUpToGrid(int length) {
 // The texture set into a cell of the given size, its edge pixels drawn out to fill the margins.
 std::vector<Pixel> CellPixels(const Texture& texture, glm::ivec2 size, int margin) {
     // A picture from a file is decoded in this copy, so that its pixels stay on the device alone.
-    const Texture decoded = texture;
+    const Texture decoded = texture; // NOLINT(performance-unnecessary-copy-initialization)
     const auto source = decoded.Pixels();
     std::vector<Pixel> cell;
     cell.reserve(static_cast<std::size_t>(size.x) * size.y);
