@@ -228,7 +228,8 @@ bool Autoplayer::Train(E_AbilityType ability) {
         if (Owned(cost.kind) < cost.amount)
             return _errands.Gather(cost.kind, (cost.amount - Owned(cost.kind)) * UPGRADES_A_TRIP);
     // Away from the camp, the long way home is made with a full bag.
-    const bool worthFilling = DistanceTo(*Home()) > NEARBY * 3 && !CargoManager::CheckCargoMaxed();
+    const std::optional<Vec3> home = Home();
+    const bool worthFilling = home && DistanceTo(*home) > NEARBY * 3 && !CargoManager::CheckCargoMaxed();
     return (worthFilling && _errands.Gather(costs->back().kind, CargoManager::FreeRoom())) || _errands.GoHome();
 }
 
