@@ -185,7 +185,7 @@ void TiledNavMesh::ForEachTile(Vec2 low, Vec2 high, Visit visit) {
     const glm::ivec2 to = tileAt(high);
     for (int row = from.y; row <= to.y; ++row) {
         for (int column = from.x; column <= to.x; ++column) {
-            visit(static_cast<size_t>(row * _columns + column));
+            visit((static_cast<size_t>(row) * _columns) + column);
         }
     }
 }
@@ -212,7 +212,7 @@ TiledNavMesh::TiledNavMesh(std::span<const Vec3> corners, float clearance)
     _top = high.y + 1;
     _columns = static_cast<int>((high.x - _origin.x) / TILE_SIZE) + 1;
     _rows = static_cast<int>((high.z - _origin.z) / TILE_SIZE) + 1;
-    _tiles.resize(static_cast<size_t>(_columns * _rows));
+    _tiles.resize(static_cast<size_t>(_columns) * _rows);
 
     std::vector<std::vector<Vec3>> cornersByTile(_tiles.size());
     const float border = static_cast<float>(BorderCells(clearance)) * CELL_SIZE;

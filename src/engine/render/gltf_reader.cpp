@@ -59,8 +59,9 @@ public:
 
         const std::size_t start = view.byteOffset + _accessor.byteOffset;
         const bool sane = std::max({view.byteOffset, _accessor.byteOffset, Count()}) <= bytes.size() && Count() > 0;
-        Require(sane && start + (Count() - 1) * _stride + _components * _componentSize <= bytes.size(), field,
-                "lies outside its buffer");
+        Require(sane && start + (Count() - 1) * _stride + static_cast<std::size_t>(_components) * _componentSize <=
+                            bytes.size(),
+                field, "lies outside its buffer");
         _first = bytes.data() + start;
     }
 
@@ -71,7 +72,8 @@ public:
         Require(element < Count(), _field, "has too few elements");
         glm::vec4 value(1.0f);
         for (int i = 0; i < 4 && firstComponent + i < _components; ++i) {
-            value[i] = Component(_first + element * _stride + (firstComponent + i) * _componentSize);
+            value[i] =
+                Component(_first + element * _stride + static_cast<std::size_t>(firstComponent + i) * _componentSize);
             Require(std::isfinite(value[i]), _field, "holds a value that is not a number");
         }
         return value;

@@ -25,7 +25,8 @@ Surface Own(SDL_Surface* surface) {
 
 // Surfaces run from the top row down, textures from the bottom up.
 Pixel* RowFromBottom(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch);
+    return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) +
+                                    static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch);
 }
 
 std::optional<Texture> Decode(const std::string& file) {

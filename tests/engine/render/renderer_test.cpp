@@ -210,7 +210,7 @@ TEST_F(RendererTest, TexturesStayRightWhenTheAtlasOverflows) {
     constexpr int MORE_THAN_FIT = 20;
     std::vector<Texture> textures;
     for (std::uint8_t i = 0; i < MORE_THAN_FIT; ++i)
-        textures.emplace_back(SIDE, SIDE, std::vector(SIDE * SIDE, Pixel{i, 9, 9, 255}));
+        textures.emplace_back(SIDE, SIDE, std::vector(std::size_t{SIDE} * SIDE, Pixel{i, 9, 9, 255}));
 
     TriangleBatch& batch = Draw().ScreenBatch();
     for (const int first : {0, 15}) {

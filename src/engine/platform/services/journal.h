@@ -12,7 +12,7 @@ namespace Engine {
 // one and replaces it, so the journal never takes more than twice MAX_FILE_BYTES.
 class Journal {
 public:
-    static constexpr std::uintmax_t MAX_FILE_BYTES = 256 * 1024;
+    static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{256} * 1024;
 
     static std::filesystem::path File();
     static std::filesystem::path PreviousFile();
