@@ -27,7 +27,7 @@ char ToUpper(char c) {
 
 // White space is skipped; any other stray character, or missing padding, refuses the text.
 std::optional<std::vector<uint8_t>> DecodeBytes(std::string_view text) {
-    base64_decode_ctx decoder;
+    base64_decode_ctx decoder{};
     base64_decode_init(&decoder);
     std::vector<uint8_t> bytes(BASE64_DECODE_LENGTH(text.size()));
     size_t written = 0;
@@ -46,7 +46,7 @@ void StringExtensions::ReportMissingNode() {
 }
 
 std::string StringExtensions::Md5Sum(std::string_view strToEncrypt) {
-    md5_ctx hash;
+    md5_ctx hash{};
     md5_init(&hash);
     md5_update(&hash, strToEncrypt.size(), reinterpret_cast<const uint8_t*>(strToEncrypt.data()));
     std::array<uint8_t, MD5_DIGEST_SIZE> digest{};

@@ -30,9 +30,9 @@ private:
     struct Channel {
         // Of its timed operation, for the log.
         std::string_view name;
-        T (Transform::*get)() const;
-        void (Transform::*set)(T);
-        RoutineHandle SimpleTransformer::* running;
+        T (Transform::*get)() const = nullptr;
+        void (Transform::*set)(T) = nullptr;
+        RoutineHandle SimpleTransformer::* running = nullptr;
     };
     static const Channel<Vec3> POSITION, LOCAL_POSITION, LOCAL_SCALE;
     static const Channel<Quat> ROTATION, LOCAL_ROTATION;

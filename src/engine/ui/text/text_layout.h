@@ -25,12 +25,12 @@ public:
     };
 
     struct Glyph {
-        FontFace* face;
-        char32_t character;
-        float size;
+        FontFace* face = nullptr;
+        char32_t character = 0;
+        float size = 0;
         // From the start of its line.
-        float x;
-        std::size_t line;
+        float x = 0;
+        std::size_t line = 0;
         std::optional<Color> color;
     };
 
