@@ -95,7 +95,7 @@ void SceneCollector::CollectMask(const View& view) {
 
     DrainedLook look;
     if (const RadialMaskController* controller = RadialMaskController::Current()) {
-        look = *controller;
+        look = static_cast<const DrainedLook&>(*controller);
         for (const RadialMask* mask : controller->ShownMasks())
             if (mask && mask->IsActiveAndEnabled())
                 NoteIfSeen(*mask, view, _circles);
