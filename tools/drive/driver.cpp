@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 
+#include <fmt/format.h>
+
 namespace Drive {
 
 using namespace Engine;

@@ -10,6 +10,8 @@
 #include "ui_kit/progress/progress_view.h"
 #include "world/world_manager.h"
 
+#include <fmt/format.h>
+
 namespace Tavrel::Cards {
 
 using Halvora::Statics::UpgradeData;

@@ -10,6 +10,8 @@
 #include "world/buildings/smithy.h"
 #include "world/items/stackable_item_helper.h"
 
+#include <fmt/format.h>
+
 namespace Tavrel::ForWeapon {
 namespace {
 
