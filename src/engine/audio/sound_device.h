@@ -57,8 +57,8 @@ public:
 
     // With every voice busy the least important gives way, unless the new one matters less still.
     VoiceId Start(const std::shared_ptr<const SoundSamples>& samples, const VoiceSettings& settings);
-    void Adjust(VoiceId voice, const VoiceSettings& settings);
-    void Stop(VoiceId voice);
+    void Adjust(VoiceId id, const VoiceSettings& settings);
+    void Stop(VoiceId id);
     void SetPaused(bool paused);
 
     // Mixes the next stereo frames of a loopback device.
