@@ -191,6 +191,7 @@ private:
         if (skin.inverseBindMatrices >= 0)
             inverseBinds.emplace(_source, skin.inverseBindMatrices, "inverseBindMatrices");
         std::vector<int> bones;
+        bones.reserve(skin.joints.size());
         for (std::size_t i = 0; i < skin.joints.size(); ++i)
             bones.push_back(AddBone(JointOf(skin.joints[i], "joints"),
                                     inverseBinds ? Mirrored(inverseBinds->Matrix(i)) : glm::mat4(1.0f)));
