@@ -2,6 +2,7 @@
 
 #include "ui_kit/ui_base.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -46,6 +47,10 @@ private:
 
     std::vector<Ref<QuestPanelView>> _questPanelViewPool;
     std::map<int, Ref<QuestPanelView>> _viewDict;
+
+    // Every boss's bar asks in the same frame, after the panels have been laid out.
+    std::int64_t _coveredFrame = -1;
+    std::optional<Rect> _covered;
 
     static inline Ref<QuestPanelViewList> _shown;
 };
