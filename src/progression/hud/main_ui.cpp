@@ -65,26 +65,18 @@ void MainUI::Init(Player& player) {
         joypad->Init();
         joypad->SetTarget(&player);
     }
-    if (auto* joypad = Linked(_skillAimingJoypad, "_skillAimingJoypad"))
-        joypad->Init();
+    InitPart(_skillAimingJoypad, "_skillAimingJoypad");
     InitHeroWidgets(player);
-    if (auto* counters = Linked(_stackableHudManager, "_stackableHudManager"))
-        counters->Init();
+    InitPart(_stackableHudManager, "_stackableHudManager");
 
-    if (auto* screen = Linked(_weaponManagementView, "_weaponManagementView"))
-        screen->Init();
-    if (auto* screen = Linked(_allyManagementView, "_allyManagementView"))
-        screen->Init();
-    if (auto* popup = Linked(_abilityPopupView, "_abilityPopupView"))
-        popup->Init();
-    if (auto* screen = Linked(_chestManagementView, "_chestManagementView"))
-        screen->Init();
-    if (auto* popup = Linked(_chestDetailView, "_chestDetailView"))
-        popup->Init();
+    InitPart(_weaponManagementView, "_weaponManagementView");
+    InitPart(_allyManagementView, "_allyManagementView");
+    InitPart(_abilityPopupView, "_abilityPopupView");
+    InitPart(_chestManagementView, "_chestManagementView");
+    InitPart(_chestDetailView, "_chestDetailView");
 
     InitSideButtons();
-    if (auto* view = Linked(_monsterBallView, "_monsterBallView"))
-        view->Init();
+    InitPart(_monsterBallView, "_monsterBallView");
     QuestViewManager::Init(Linked(_questPanelViewList, "_questPanelViewList"),
                            Linked(_questPopupView, "_questPopupView"), Linked(_mainQuestView, "_mainQuestView"));
     ResetLobbyUIVisible();

@@ -6,6 +6,8 @@
 #include "save_data/status/weapon_status.h"
 #include "statics/item_form_fill_info.h"
 
+#include <string_view>
+
 namespace Engine {
 class Camera;
 }
@@ -97,6 +99,12 @@ public:
     void ExitAllyChooseEquipSlotMode();
 
 private:
+    // Starts a part that the data gave; a missing one is an error line.
+    template <typename T>
+    void InitPart(const Ref<T>& part, std::string_view name) const {
+        if (T* linked = Linked(part, name))
+            linked->Init();
+    }
     void InitHeroWidgets(Player& player);
     void InitSideButtons();
     // Hides the side buttons, and gives the close callback that brings them back.
