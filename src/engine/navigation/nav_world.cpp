@@ -57,9 +57,10 @@ void NavWorld::Unblock(const Footprint& footprint) {
 void NavWorld::Step(float deltaTime) {
     // Only the obstacles whose objects may have moved.
     Transform::TakeMoved(Transform::Watcher::Navigation, [](Transform& transform) {
-        for (const auto& component : transform.GetGameObject().Components())
-            if (auto* obstacle = dynamic_cast<NavObstacle*>(component.get()); obstacle && obstacle->_slot.IsListed())
-                obstacle->FollowTransform();
+        transform.GetGameObject().ForEachComponent<NavObstacle>([](NavObstacle& obstacle) {
+            if (obstacle._slot.IsListed())
+                obstacle.FollowTransform();
+        });
     });
     NavQuery* query = AgentQuery();
     if (!query || deltaTime <= 0)

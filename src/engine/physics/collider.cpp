@@ -15,6 +15,13 @@ void Collider::SetTrigger(bool isTrigger) {
     MarkReshaped();
 }
 
+// A listed collider is placed again at the next step, whether or not its object moves.
+void Collider::MarkReshaped() {
+    _placedAtChange = 0;
+    if (_slot.IsListed())
+        GetTransform().Watch(Transform::Watcher::Physics);
+}
+
 void Collider::OnEnable() {
     Physics::Add(*this);
 }

@@ -22,7 +22,7 @@ public:
     void OnFieldsChanged() override { MarkReshaped(); }
 
 protected:
-    void MarkReshaped() { _placedAtChange = 0; }
+    void MarkReshaped();
 
 private:
     friend class Physics;

@@ -3,8 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_world.h"
-
-#include <bit>
+#include "engine/scene/game_object.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +58,7 @@ void Notify(const Collider& receiver, Phase phase, Collider& other) {
 void Physics::Step() {
     if (collidersByBody.empty())
         return;
-    FollowTransforms(LayerMask::All());
+    FollowTransforms();
     for (const CollisionWorld::Notice& notice : world.Step(Matrix())) {
         Collider* first = collidersByBody[notice.first];
         Collider* second = collidersByBody[notice.second];
@@ -81,7 +80,7 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
     const Vec3 heading = Normalized(direction);
     if (heading == VEC_ZERO)
         return std::nullopt;
-    FollowTransforms(layers);
+    FollowTransforms();
     const auto hit = world.Cast(origin, heading, std::min(maxDistance, LONGEST_RAY), layers.bits);
     if (!hit)
         return std::nullopt;
@@ -108,14 +107,17 @@ void Physics::ListUnderLayer(Collider& collider) {
     collider.MarkReshaped();
 }
 
-void Physics::FollowTransforms(LayerMask layers) {
-    for (std::uint32_t remaining = layers.bits; remaining != 0; remaining &= remaining - 1) {
-        collidersByLayer[std::countr_zero(remaining)].ForEach([](Collider& collider) {
-            const std::uint32_t change = collider.GetTransform().ChangeCount();
+// Only the colliders whose objects may have moved, or that were reshaped, are looked at: most never move.
+void Physics::FollowTransforms() {
+    Transform::TakeMoved(Transform::Watcher::Physics, [](Transform& transform) {
+        transform.GetGameObject().ForEachComponent<Collider>([&](Collider& collider) {
+            if (!collider._slot.IsListed())
+                return;
+            const std::uint32_t change = transform.ChangeCount();
             if (std::exchange(collider._placedAtChange, change) != change)
                 world.Place(collider._body, collider.WorldShape(), collider._listedLayer, collider._isTrigger);
         });
-    }
+    });
 }
 
 } // namespace Engine

@@ -41,7 +41,7 @@ private:
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
     static void ListUnderLayer(Collider& collider);
-    static void FollowTransforms(LayerMask layers);
+    static void FollowTransforms();
 };
 
 } // namespace Engine

@@ -74,6 +74,14 @@ public:
         return nullptr;
     }
 
+    // Each component that is a T, in order. The visit must not add or remove components.
+    template <class T, class Visit>
+    void ForEachComponent(Visit visit) const {
+        for (const auto& component : _components)
+            if (T* match = As<T>(component.get()))
+                visit(*match);
+    }
+
     template <class T>
     T* GetComponentInParent() const {
         T* found = GetComponent<T>();
