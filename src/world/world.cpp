@@ -2,6 +2,7 @@
 
 #include "battle/battle_manager.h"
 #include "common/time/time_manager.h"
+#include "common/visuals/spring_enable_manager.h"
 #include "engine/scene/define_component.h"
 #include "engine/scene/scene.h"
 #include "save_data/save_data_manager.h"
@@ -24,6 +25,7 @@ void SaveEverything() {
 DEFINE_COMPONENT(World, _tf_Start, _tf_Home, _tf_Center)
 
 void World::Update() {
+    SpringEnableManager::UpdateAll();
     if (_isInitialized)
         BattleManager::UpdatePickedEnemyList(TimeManager::deltaTime());
 }

@@ -54,7 +54,7 @@ public:
 
     // For a system that follows many objects of which few move. A watched transform is noted on the watcher's list
     // when it is first watched and whenever its world pose may have changed since it was last taken from the list.
-    enum class Watcher : std::uint8_t { Navigation, Physics };
+    enum class Watcher : std::uint8_t { Navigation, Physics, Decorations };
     void Watch(Watcher watcher);
     // Takes each transform on the watcher's list off it and hands it over. The visit may add to the list again.
     template <class Visit>
@@ -92,7 +92,7 @@ private:
     static std::uint8_t Bit(Watcher watcher) { return static_cast<std::uint8_t>(1U << static_cast<int>(watcher)); }
     void NoteMoved(std::uint8_t watchers);
 
-    static constexpr int WATCHER_COUNT = 2;
+    static constexpr int WATCHER_COUNT = 3;
     [[clang::no_destroy]] static inline std::array<std::vector<Ref<Transform>>, WATCHER_COUNT> _moved, _taking;
 
     GameObject& _object;
