@@ -21,8 +21,12 @@
 #include "engine/ui/ui_system.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace Engine {
 
@@ -33,12 +37,44 @@ constexpr std::chrono::milliseconds PAUSED_PATIENCE{100};
 
 Runtime* running = nullptr;
 
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool SANITIZED = true; // the sanitizer's own allocator keeps no heap of this kind
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 // A software renderer allocates and frees megabytes every frame; handing them back to the system each time makes
 // frames two to three times slower.
-void KeepFreedMemory() {
-    constexpr int MEGABYTE = 1 << 20;
+//
+// A frame's objects lie all over the heap, and after drawing (or any sleep) the processor has forgotten where its
+// pages are: each 4 KB page that the simulation touches then costs a walk of the page tables. So the heap grows by a
+// large reserve at once and asks the system for 2 MB pages in it; that makes a cold frame about an eighth cheaper.
+// Where the system gives none, nothing changes. The reserve costs address space only, until it is used.
+void SetUpHeap() {
+    constexpr std::size_t MEGABYTE = 1 << 20;
+    constexpr std::size_t RESERVE = 256 * MEGABYTE;
+    constexpr std::uintptr_t LARGE_PAGE = 2 * MEGABYTE;
+    constexpr int MOST_TRIES = 64;
+    static bool isSetUp = false;
+    if (std::exchange(isSetUp, true))
+        return;
     mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
     mallopt(M_MMAP_THRESHOLD, 16 * MEGABYTE);
+    if constexpr (SANITIZED)
+        return;
+    // Kept for good: a trim leaves the reserve in place.
+    mallopt(M_TOP_PAD, RESERVE);
+    const auto top = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+    const std::uintptr_t before = top();
+    std::vector<void*> blocks;
+    for (int i = 0; i < MOST_TRIES && top() == before; ++i)
+        blocks.push_back(std::malloc(MEGABYTE));
+    for (void* block : blocks)
+        std::free(block);
+    const std::uintptr_t begin = (before + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const std::uintptr_t end = top() & ~(LARGE_PAGE - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 void RunWallClockFrom(std::int64_t ticks) {
@@ -49,6 +85,7 @@ void RunWallClockFrom(std::int64_t ticks) {
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+    SetUpHeap();
     Resources::AddRoot(Application::FindAssetsFolder(_options.assetsFolder));
     Application::Configure(_options.application);
     _lock = std::make_unique<DataFolderLock>(Application::DataFolder());
@@ -73,7 +110,6 @@ Runtime::~Runtime() {
 }
 
 void Runtime::OpenSurface() {
-    KeepFreedMemory();
     _window.reset();
     const std::string& title = Application::ProductName();
     _window = _options.window ? std::make_unique<Window>(Window::Kind::Visible, title, _options.size)
