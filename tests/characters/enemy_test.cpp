@@ -2,16 +2,45 @@
 #include "battle/effects/effect.h"
 #include "battle/skills/battle_skill_base.h"
 #include "characters/hud/enemy_hud_canvas.h"
+#include "engine/render/camera.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "guidance/global_event_manager.h"
 #include "statics/statics_helper.h"
 #include "support/monster_field.h"
+#include "ui_kit/widgets/hud_cover.h"
 
 namespace Tavrel {
 namespace {
 
 using EnemyTest = Testing::MonsterField;
+
+// A place for a unit's HUD to follow, put where the camera shows it at a point of the screen.
+struct Spot : Object, IHUDOwner {
+    Vec3 at;
+    Vec3 GetWorldPos_ForHUDShow() const override { return at; }
+
+    void ShowAt(Vec2 screenPoint) {
+        const Camera& camera = *Camera::Main();
+        for (int step = 0; step < 12; ++step) {
+            const Vec2 seen = Vec2(camera.WorldToScreenPoint(at));
+            const glm::mat2 along(Vec2(camera.WorldToScreenPoint(at + VEC_RIGHT)) - seen,
+                                  Vec2(camera.WorldToScreenPoint(at + VEC_FORWARD)) - seen);
+            const Vec2 move = glm::inverse(along) * (screenPoint - seen);
+            at += Vec3(move.x, 0, move.y);
+        }
+    }
+};
+
+float Shown(const EnemyHUDCanvas& hud) {
+    return hud.GetComponent<CanvasGroup>()->Alpha();
+}
+
+Rect BarOf(const EnemyHUDCanvas& hud) {
+    return RectTransform::Of(*hud.GetGameObject().Find("HpBar")).WorldRect();
+}
 
 TEST_F(EnemyTest, APeacefulMonsterStrollsPastTheHeroUntilItIsHit) {
     Enemy& lamb = Visit("CH_Spawn_Lamb_1");
@@ -137,6 +166,44 @@ TEST_F(EnemyTest, TheBarAndTheDropsHideAWhileAfterTheLastHit) {
     }
     engine.RunSeconds(0.6);
     EXPECT_FALSE(lamb.HUD()->IsShow());
+}
+
+TEST_F(EnemyTest, UnderTheHudsWidgetsAMonstersHudHidesAndABossBarMakesWay) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    Enemy& slime = Visit("CH1_Spawn_Slime_Elite", Vec3(0, 0, -4));
+    const std::vector<Rect> covers(HudCover::Rects().begin(), HudCover::Rects().end());
+    ASSERT_FALSE(covers.empty()); // at the start of the game, the level and health bars and the first quest
+
+    Spot spot;
+    spot.at = Hero().Position();
+    for (Enemy* enemy : {&lamb, &slime}) {
+        Hit(*enemy, 1);
+        enemy->HUD()->SetOwner(&spot);
+    }
+    const auto showAt = [&](Vec2 screenPoint) {
+        spot.ShowAt(screenPoint);
+        engine.RunFrames(2);
+    };
+    const Vec2 open = Vec2(Screen::Size()) * Vec2(0.5F, 0.6F);
+    showAt(open);
+    EXPECT_EQ(Shown(*lamb.HUD()), 1);
+    EXPECT_EQ(Shown(*slime.HUD()), 1);
+    for (const Rect& cover : covers) {
+        SCOPED_TRACE(testing::Message() << "cover at " << cover.min.x << ", " << cover.min.y);
+        showAt(cover.Center());
+        EXPECT_EQ(Shown(*lamb.HUD()), 0);
+        EXPECT_EQ(Shown(*slime.HUD()), 1);
+        EXPECT_EQ(HudCover::Overlapping(BarOf(*slime.HUD())), nullptr);
+    }
+
+    // A boss that shows only its level keeps its place, and hides under a widget like any other.
+    slime.HUD()->HideHpBar();
+    showAt(covers.front().Center());
+    EXPECT_EQ(Shown(*slime.HUD()), 0);
+    showAt(open);
+    EXPECT_EQ(Shown(*slime.HUD()), 1);
+    for (Enemy* enemy : {&lamb, &slime})
+        enemy->HUD()->SetOwner(enemy);
 }
 
 TEST_F(EnemyTest, APlacedMonsterKeepsItsWholeNameAndItsPlace) {

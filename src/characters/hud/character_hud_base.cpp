@@ -6,9 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/define_component.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "guidance/quests/views/quest_panel_view_list.h"
+#include "ui_kit/widgets/hud_cover.h"
 
 namespace Tavrel::ArcadeWorld::CharacterHUD {
 
@@ -27,6 +28,7 @@ void CharacterHUDBase::Init() {
     if (std::exchange(_isInit, true))
         return;
     _showlevelTextTimer.AddAlarmListener(this, &CharacterHUDBase::HideLvText);
+    _fade = GetComponent<CanvasGroup>();
     ResetProperties();
 }
 
@@ -109,33 +111,55 @@ void CharacterHUDBase::LateUpdate() {
         return SetEnabled(false);
     if (_owner) {
         PlaceOverWorldPoint(GetTransform(), _owner->GetWorldPos_ForHUDShow());
+        const bool makesWay = _staysInSight && _hpBar->IsObjectActive();
         if (_staysInSight)
-            StayInSight();
+            StayInSight(makesWay);
+        if (_fade) {
+            const std::optional<Rect> shown = makesWay ? std::nullopt : ShownRect();
+            _fade->SetAlpha(shown && HudCover::Overlapping(*shown) ? 0.0F : 1.0F);
+        }
     } else {
         HideAll();
     }
     _showlevelTextTimer.ElapsedTime(TimeManager::deltaTime());
 }
 
-Rect CharacterHUDBase::ShownRect() const {
-    Rect shown = RectTransform::Of(_hpBar->GetGameObject()).WorldRect();
-    if (_levelText->GetGameObject().IsActiveInHierarchy())
-        shown = shown.Union(RectTransform::Of(_levelText->GetGameObject()).WorldRect());
+std::optional<Rect> CharacterHUDBase::ShownRect() const {
+    std::optional<Rect> shown;
+    AddShown(shown, _hpBar->GetGameObject());
+    AddShown(shown, _levelText->GetGameObject());
     return shown;
 }
 
-void CharacterHUDBase::StayInSight() {
-    const Rect shown = ShownRect();
-    const float width = static_cast<float>(Screen::Width());
+void CharacterHUDBase::AddShown(std::optional<Rect>& shown, const GameObject& part) {
+    const auto* transform = part.GetComponent<RectTransform>();
+    if (!transform || !part.IsActiveInHierarchy())
+        return;
+    const Rect rect = transform->WorldRect();
+    shown = shown ? shown->Union(rect) : rect;
+}
+
+void CharacterHUDBase::StayInSight(bool outOfCovers) {
+    std::optional<Rect> found = ShownRect();
+    if (!found)
+        return;
+    Rect& shown = *found;
+    const Vec2 screen = Screen::Size();
     // Half over an edge, it comes in; a boss wholly off the screen leaves its bar there.
-    Vec3 shift{};
-    if (shown.Center().x > 0 && shown.Center().x < width)
-        shift.x = std::max(-shown.min.x, 0.0F) - std::max(shown.Max().x - width, 0.0F);
-    const std::optional<Rect> panels = Quest::QuestPanelViewList::CoveredRect();
-    if (panels && Rect{shown.min + Vec2(shift), shown.size}.Overlaps(*panels))
-        shift.y = panels->min.y - shown.Max().y;
-    if (shift != Vec3())
-        GetTransform().SetPosition(GetTransform().Position() + shift);
+    Vec2 shift{};
+    if (shown.Center().x > 0 && shown.Center().x < screen.x)
+        shift.x = std::max(-shown.min.x, 0.0F) - std::max(shown.Max().x - screen.x, 0.0F);
+    shown.min += shift;
+    // Down from under the widgets of the screen's upper half, and up from those of the lower half.
+    for (const Rect& cover : outOfCovers ? HudCover::Rects() : std::span<const Rect>()) {
+        if (!cover.Overlaps(shown))
+            continue;
+        const float move = cover.Center().y > screen.y / 2 ? cover.min.y - shown.Max().y : cover.Max().y - shown.min.y;
+        shown.min.y += move;
+        shift.y += move;
+    }
+    if (shift != Vec2())
+        GetTransform().SetPosition(GetTransform().Position() + Vec3(shift, 0));
 }
 
 } // namespace Tavrel::ArcadeWorld::CharacterHUD

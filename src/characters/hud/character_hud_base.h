@@ -5,9 +5,12 @@
 #include "engine/scene/component.h"
 #include "foundation/pool/pool_object.h"
 
+#include <optional>
+
 namespace Engine {
+class CanvasGroup;
 class Text;
-}
+} // namespace Engine
 namespace Tavrel::Battle::UI {
 class HpBar;
 }
@@ -46,20 +49,24 @@ public:
     void Validate() const override;
 
 protected:
-    // What shows of it on the screen, in pixels.
-    virtual Rect ShownRect() const;
+    // What shows of it on the screen, in pixels, if anything does.
+    virtual std::optional<Rect> ShownRect() const;
+    // Widens the shown rect by a part that is showing.
+    static void AddShown(std::optional<Rect>& shown, const GameObject& part);
 
     virtual void _Update() {} // NOLINT(bugprone-virtual-near-miss): a hook of its own, not Component::Update
     virtual void _ShowHPBar() {}
     virtual void _HideHPBar() {}
 
 private:
-    void StayInSight();
+    void StayInSight(bool outOfCovers);
 
     Ref<Tavrel::Battle::UI::HpBar> _hpBar;
     Ref<Text> _levelText;
-    // A boss's bar keeps inside the screen's sides, and moves down out of the quest panels, which are drawn over it.
+    // A boss's bar keeps inside the screen's sides and out from under the HUD's widgets. Any other HUD, and a boss's
+    // that shows no bar, fades out while a widget covers part of it, rather than peek out from under it.
     bool _staysInSight = false;
+    Ref<CanvasGroup> _fade;
 
     Ref<IHUDOwner> _owner;
     GameTimer _showlevelTextTimer;

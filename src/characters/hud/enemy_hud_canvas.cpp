@@ -29,11 +29,11 @@ bool EnemyHUDCanvas::IsShow() const {
     return CharacterHUDBase::IsShow() || (_dropItemList && _dropItemList->IsObjectActive());
 }
 
-Rect EnemyHUDCanvas::ShownRect() const {
-    const Rect shown = CharacterHUDBase::ShownRect();
-    return _dropItemList && _dropItemList->GetGameObject().IsActiveInHierarchy()
-               ? shown.Union(RectTransform::Of(_dropItemList->GetGameObject()).WorldRect())
-               : shown;
+std::optional<Rect> EnemyHUDCanvas::ShownRect() const {
+    std::optional<Rect> shown = CharacterHUDBase::ShownRect();
+    if (_dropItemList)
+        AddShown(shown, _dropItemList->GetGameObject());
+    return shown;
 }
 
 } // namespace Tavrel::ArcadeWorld::CharacterHUD

@@ -23,7 +23,7 @@ public:
     bool IsShow() const override;
 
 protected:
-    Rect ShownRect() const override;
+    std::optional<Rect> ShownRect() const override;
 
 private:
     void _ShowHPBar() override { ShowDropItemList(); }

@@ -1,7 +1,6 @@
 #include "guidance/quests/views/quest_panel_view_list.h"
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/scene/define_component.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/layout/layout_controller.h"
@@ -9,37 +8,13 @@
 #include "guidance/quests/quest_instance.h"
 #include "guidance/quests/views/quest_panel_view.h"
 
-#include <utility>
-
 namespace Tavrel::Quest {
 
 DEFINE_COMPONENT(QuestPanelViewList_Base)
 DEFINE_COMPONENT(QuestPanelViewList, _questPanelViewContainerRect, _questPanelViewContainer, _questPanelResource)
 
 void QuestPanelViewList::Start() {
-    _shown = this;
     LoadPanelResource();
-}
-
-void QuestPanelViewList::OnDestroy() {
-    if (_shown == this)
-        _shown = nullptr;
-}
-
-std::optional<Rect> QuestPanelViewList::CoveredRect() {
-    if (!_shown || !_shown->GetGameObject().IsActiveInHierarchy())
-        return std::nullopt;
-    QuestPanelViewList& list = *_shown;
-    if (std::exchange(list._coveredFrame, Time::FrameCount()) == Time::FrameCount())
-        return list._covered;
-    std::optional<Rect> covered;
-    for (const auto& [id, panel] : list._viewDict) {
-        if (!panel || !panel->GetGameObject().IsActiveInHierarchy())
-            continue;
-        const Rect rect = RectTransform::Of(panel->GetGameObject()).WorldRect();
-        covered = covered ? covered->Union(rect) : rect;
-    }
-    return list._covered = covered;
 }
 
 void QuestPanelViewList::Validate() const {

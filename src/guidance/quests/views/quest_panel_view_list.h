@@ -2,9 +2,7 @@
 
 #include "ui_kit/ui_base.h"
 
-#include <cstdint>
 #include <map>
-#include <optional>
 
 namespace Tavrel::Quest {
 
@@ -23,12 +21,7 @@ public:
     static constexpr std::string_view QUEST_PANEL_PATH = "Quest/UI/QuestPanelView";
 
     void Start() override;
-    void OnDestroy() override;
     void Validate() const override;
-
-    // What the shown panels cover, in screen pixels, or nothing when none shows. They are drawn over the world's
-    // HUDs, so a boss's bar keeps out of it.
-    static std::optional<Rect> CoveredRect();
 
     // These give null when the panel's template is missing.
     QuestPanelView* AddPanel(QuestInstance& instance);
@@ -47,12 +40,6 @@ private:
 
     std::vector<Ref<QuestPanelView>> _questPanelViewPool;
     std::map<int, Ref<QuestPanelView>> _viewDict;
-
-    // Every boss's bar asks in the same frame, after the panels have been laid out.
-    std::int64_t _coveredFrame = -1;
-    std::optional<Rect> _covered;
-
-    static inline Ref<QuestPanelViewList> _shown;
 };
 
 } // namespace Tavrel::Quest
