@@ -4,7 +4,9 @@
 #include "common/damage_numbers/dmg_font_manager.h"
 #include "common/pools/effect_pool.h"
 #include "common/time/time_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "progression/weapons/weapon_manager.h"
 
 namespace {
@@ -142,6 +144,34 @@ TEST_F(Battle, ANewDamageNumberPushesTheOnesStillShowingOverTheSameUnitALineUp) 
         // Once they are gone, the next run starts from the bottom again.
         engine.RunSeconds(0.6);
     }
+}
+
+TEST_F(Battle, ANumberHalfOverTheScreensSideComesInWholeAndOneWhollyOffStaysOff) {
+    auto& enemy = SpawnDummy(FromHero(3, 0));
+    auto& numbers = DmgFontManager::Instance();
+    const Camera& camera = *Camera::Main();
+    const auto width = static_cast<float>(Screen::Width());
+    const auto centreOnScreen = [&] { return camera.WorldToScreenPoint(enemy.TF_Center()->Position()).x; };
+    const auto sidesOf = [](DmgFont& number) {
+        Text& text = *number.TXT_Dmg();
+        const float half = text.PreferredWidth() * 0.5F * std::abs(text.GetTransform().WorldScale().x);
+        return std::pair(text.GetTransform().Position().x - half, text.GetTransform().Position().x + half);
+    };
+    while (centreOnScreen() < width - 4)
+        enemy.GetTransform().SetPosition(enemy.Position() + Vec3(0.05F, 0, 0));
+
+    DmgFont& edge = *numbers.CreateDmgFont(enemy, "1234567", false, false);
+    for (int frame = 0; frame < 25; ++frame) {
+        engine.RunFrames(1);
+        const auto [left, right] = sidesOf(edge);
+        EXPECT_LE(right, width + 0.5F) << "frame " << frame;
+        EXPECT_GT(left, width / 2) << "frame " << frame;
+    }
+
+    enemy.GetTransform().SetPosition(enemy.Position() + Vec3(6, 0, 0));
+    DmgFont& off = *numbers.CreateDmgFont(enemy, "1404", false, false);
+    engine.RunFrames(2);
+    EXPECT_GT(sidesOf(off).first, width);
 }
 
 } // namespace

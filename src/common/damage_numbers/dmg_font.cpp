@@ -11,6 +11,9 @@
 #include "engine/ui/text.h"
 #include "world/world_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tavrel::Common::DMGFontSpace {
 
 namespace {
@@ -73,7 +76,19 @@ void DmgFont::UpdatePosition() {
         return;
     const Vec3 point = IsFollowTarget && _targetUnit ? AnchorOf(*_targetUnit, _dmgFontType) : _createdPos;
     const Vec2 onScreen = Vec2(camera->WorldToScreenPoint(point)) / Vec2(camera->PixelWidth(), camera->PixelHeight());
-    GetTransform().SetLocalPosition({_showOffset + (onScreen - 0.5F) * canvas->GetRectTransform().Size(), 0});
+    const Vec2 canvasSize = canvas->GetRectTransform().Size();
+    Vec2 position = _showOffset + (onScreen - 0.5F) * canvasSize;
+    // A number half over the screen's side comes in whole, wherever its animation takes the text and however it scales
+    // it; a hit wholly off the screen stays there.
+    if (_TXT_Dmg) {
+        const Transform& text = _TXT_Dmg->GetTransform();
+        const float shown = position.x + text.LocalPosition().x;
+        const float half = _TXT_Dmg->PreferredWidth() * 0.5F * std::abs(text.LocalScale().x);
+        const float room = canvasSize.x * 0.5F - half;
+        if (room > 0 && std::abs(shown) < canvasSize.x * 0.5F)
+            position.x += std::clamp(shown, -room, room) - shown;
+    }
+    GetTransform().SetLocalPosition({position, 0});
 }
 
 void DmgFont::PlayAnim(int AnimHash) {
