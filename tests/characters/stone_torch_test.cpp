@@ -4,9 +4,11 @@
 #include "characters/enemies/enemy_spawn_group.h"
 #include "characters/purifying/purify_light.h"
 #include "characters/purifying/radial_mask_registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "support/booted_game.h"
 #include "support/spawn.h"
 #include "world/buildings/bon_fire.h"
@@ -91,6 +93,38 @@ TEST_F(Purifying, APlantLeansAwayFromTheHeroAndComesToRest) {
     EXPECT_EQ(model.GetTransform().Up(), VEC_UP);
     PlaceHero({34, 0, 5});
     EXPECT_FALSE(model.IsActiveSelf());
+}
+
+TEST_F(Purifying, ItsCaptionSlidesInWholeAtTheScreensSideWhileTheTorchIsOnTheScreen) {
+    GameObject& torch = *Scene::Find("Torch_Meadow");
+    GameObject& sign = *torch.Find("Counter");
+    GameObject& caption = *sign.Find("Caption");
+    PlaceHero(torch.GetTransform().Position() + Vec3(0, 0, -3));
+    engine.RunSeconds(1);
+    const Camera& camera = *Camera::Main();
+    const Vec3 right = camera.GetTransform().Right();
+    const auto width = static_cast<float>(camera.PixelWidth());
+    const auto onScreen = [&](Vec3 point) { return camera.WorldToScreenPoint(point).x; };
+    const auto captionSides = [&] {
+        const float half = RectTransform::Of(caption).LocalRect().size.x * 0.5F * sign.GetTransform().WorldScale().x;
+        const Vec3 middle = caption.GetTransform().Position();
+        return std::pair(onScreen(middle - right * half), onScreen(middle + right * half));
+    };
+    const Vec3 hangsAt = sign.GetTransform().LocalPosition();
+    const auto moveTorchUntil = [&](auto done) {
+        while (!done())
+            torch.GetTransform().SetPosition(torch.GetTransform().Position() + right * 0.05F);
+        engine.RunFrames(2);
+    };
+
+    moveTorchUntil([&] { return onScreen(torch.GetTransform().TransformPoint(hangsAt)) > width - 20; });
+    const auto [left, rightSide] = captionSides();
+    EXPECT_GE(left, 0);
+    EXPECT_LE(rightSide, width + 0.5F);
+    EXPECT_LT(onScreen(sign.GetTransform().Position()), width - 20);
+
+    moveTorchUntil([&] { return onScreen(torch.GetTransform().TransformPoint(hangsAt)) > width + 5; });
+    EXPECT_EQ(sign.GetTransform().LocalPosition(), hangsAt);
 }
 
 TEST(RadialMasks, ARegistryWithoutAPoolTriesItsQueueOnlyOnce) {
