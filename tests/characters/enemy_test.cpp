@@ -38,6 +38,10 @@ float Shown(const EnemyHUDCanvas& hud) {
     return hud.GetComponent<CanvasGroup>()->Alpha();
 }
 
+float DropsShown(const EnemyHUDCanvas& hud) {
+    return hud.GetGameObject().Find("Drops")->GetComponent<CanvasGroup>()->Alpha();
+}
+
 Rect BarOf(const EnemyHUDCanvas& hud) {
     return RectTransform::Of(*hud.GetGameObject().Find("HpBar")).WorldRect();
 }
@@ -204,6 +208,34 @@ TEST_F(EnemyTest, UnderTheHudsWidgetsAMonstersHudHidesAndABossBarMakesWay) {
     EXPECT_EQ(Shown(*slime.HUD()), 1);
     for (Enemy* enemy : {&lamb, &slime})
         enemy->HUD()->SetOwner(enemy);
+}
+
+TEST_F(EnemyTest, InACrowdOnlyTheMonsterInFrontShowsItsDrops) {
+    Enemy& lamb = Visit("CH_Spawn_Lamb_1");
+    const auto& members = Group("CH_Spawn_Lamb_1").Members();
+    ASSERT_GE(members.size(), 2U);
+    Enemy& behind = *members[0];
+    Enemy& front = *members[1];
+    ASSERT_EQ(&behind, &lamb);
+    Spot behindSpot, frontSpot;
+    behindSpot.at = frontSpot.at = Hero().Position();
+    behind.HUD()->SetOwner(&behindSpot);
+    front.HUD()->SetOwner(&frontSpot);
+    Hit(behind, 1);
+    Hit(front, 1);
+
+    const Vec2 middle = Vec2(Screen::Size()) * 0.5F;
+    const float apart = BarOf(*front.HUD()).size.y;
+    for (const float raised : {apart, 8 * apart}) {
+        SCOPED_TRACE(testing::Message() << "raised by " << raised);
+        frontSpot.ShowAt(middle);
+        behindSpot.ShowAt(middle + Vec2(0, raised));
+        engine.RunFrames(3);
+        EXPECT_EQ(DropsShown(*front.HUD()), 1);
+        EXPECT_EQ(DropsShown(*behind.HUD()), raised < 4 * apart ? 0 : 1);
+    }
+    behind.HUD()->SetOwner(&behind);
+    front.HUD()->SetOwner(&front);
 }
 
 TEST_F(EnemyTest, APlacedMonsterKeepsItsWholeNameAndItsPlace) {

@@ -131,6 +131,14 @@ std::optional<Rect> CharacterHUDBase::ShownRect() const {
     return shown;
 }
 
+Rect CharacterHUDBase::BarRect() const {
+    return RectTransform::Of(_hpBar->GetGameObject()).WorldRect();
+}
+
+bool CharacterHUDBase::IsCovered() const {
+    return _fade && _fade->Alpha() == 0;
+}
+
 void CharacterHUDBase::AddShown(std::optional<Rect>& shown, const GameObject& part) {
     const auto* transform = part.GetComponent<RectTransform>();
     if (!transform || !part.IsActiveInHierarchy())

@@ -53,6 +53,10 @@ protected:
     virtual std::optional<Rect> ShownRect() const;
     // Widens the shown rect by a part that is showing.
     static void AddShown(std::optional<Rect>& shown, const GameObject& part);
+    bool StaysInSight() const { return _staysInSight; }
+    Rect BarRect() const;
+    // Hidden, for the present, under a widget of the HUD.
+    bool IsCovered() const;
 
     virtual void _Update() {} // NOLINT(bugprone-virtual-near-miss): a hook of its own, not Component::Update
     virtual void _ShowHPBar() {}

@@ -1,8 +1,12 @@
 #include "characters/hud/enemy_hud_canvas.h"
 
+#include "engine/core/time.h"
 #include "engine/scene/define_component.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "progression/hud/stackable_item_list_view.h"
+
+#include <algorithm>
 
 namespace Tavrel::ArcadeWorld::CharacterHUD {
 
@@ -18,6 +22,8 @@ void EnemyHUDCanvas::ShowDropItemList() {
         return;
     _dropItemList->Show();
     SetEnabled(true);
+    if (std::ranges::find(_showingDrops, this) == _showingDrops.end())
+        _showingDrops.push_back(this);
 }
 
 void EnemyHUDCanvas::HideDropItemList() {
@@ -34,6 +40,35 @@ std::optional<Rect> EnemyHUDCanvas::ShownRect() const {
     if (_dropItemList)
         AddShown(shown, _dropItemList->GetGameObject());
     return shown;
+}
+
+void EnemyHUDCanvas::LateUpdate() {
+    CharacterHUDBase::LateUpdate();
+    if (IsEnabled() && _dropItemList && _dropItemList->IsObjectActive())
+        FadeDropsBehindOthers();
+    else
+        LeaveCrowd();
+}
+
+void EnemyHUDCanvas::LeaveCrowd() {
+    std::erase(_showingDrops, this);
+    _shownFrame = -1;
+}
+
+void EnemyHUDCanvas::FadeDropsBehindOthers() {
+    if (!_dropsFade)
+        _dropsFade = _dropItemList->GetComponent<CanvasGroup>();
+    _shown = IsCovered() ? std::nullopt : ShownRect();
+    _barBottom = BarRect().min.y;
+    _shownFrame = Time::FrameCount();
+    if (!_dropsFade)
+        return;
+    const Rect drops = RectTransform::Of(_dropItemList->GetGameObject()).WorldRect();
+    const bool behind = !StaysInSight() && std::ranges::any_of(_showingDrops, [&](const EnemyHUDCanvas* other) {
+        return other != this && other->_shown && other->_shownFrame >= _shownFrame - 1 &&
+               other->_barBottom < _barBottom && other->_shown->Overlaps(drops);
+    });
+    _dropsFade->SetAlpha(behind ? 0.0F : 1.0F);
 }
 
 } // namespace Tavrel::ArcadeWorld::CharacterHUD
