@@ -17,21 +17,11 @@ namespace {
 
 using EnemyTest = Testing::MonsterField;
 
-// A place for a unit's HUD to follow, put where the camera shows it at a point of the screen.
+// A place for a unit's HUD to follow.
 struct Spot : Object, IHUDOwner {
     Vec3 at;
     Vec3 GetWorldPos_ForHUDShow() const override { return at; }
-
-    void ShowAt(Vec2 screenPoint) {
-        const Camera& camera = *Camera::Main();
-        for (int step = 0; step < 12; ++step) {
-            const Vec2 seen = Vec2(camera.WorldToScreenPoint(at));
-            const glm::mat2 along(Vec2(camera.WorldToScreenPoint(at + VEC_RIGHT)) - seen,
-                                  Vec2(camera.WorldToScreenPoint(at + VEC_FORWARD)) - seen);
-            const Vec2 move = glm::inverse(along) * (screenPoint - seen);
-            at += Vec3(move.x, 0, move.y);
-        }
-    }
+    void ShowAt(Vec2 screenPoint) { at = Testing::ShownAt(screenPoint, at); }
 };
 
 float Shown(const EnemyHUDCanvas& hud) {

@@ -8,9 +8,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "support/booted_game.h"
 #include "support/spawn.h"
+#include "ui_kit/widgets/hud_cover.h"
 #include "world/buildings/bon_fire.h"
 #include "world/items/stackable_item.h"
 #include "world/places/harvestable_object.h"
@@ -95,7 +97,7 @@ TEST_F(Purifying, APlantLeansAwayFromTheHeroAndComesToRest) {
     EXPECT_FALSE(model.IsActiveSelf());
 }
 
-TEST_F(Purifying, ItsCaptionSlidesInWholeAtTheScreensSideWhileTheTorchIsOnTheScreen) {
+TEST_F(Purifying, ItsSignSlidesInWholeAtTheScreensSideAndFadesUnderTheHud) {
     GameObject& torch = *Scene::Find("Torch_Meadow");
     GameObject& sign = *torch.Find("Counter");
     GameObject& caption = *sign.Find("Caption");
@@ -111,6 +113,7 @@ TEST_F(Purifying, ItsCaptionSlidesInWholeAtTheScreensSideWhileTheTorchIsOnTheScr
         return std::pair(onScreen(middle - right * half), onScreen(middle + right * half));
     };
     const Vec3 hangsAt = sign.GetTransform().LocalPosition();
+    const auto shown = [&] { return sign.GetComponent<CanvasGroup>()->Alpha(); };
     const auto moveTorchUntil = [&](auto done) {
         while (!done())
             torch.GetTransform().SetPosition(torch.GetTransform().Position() + right * 0.05F);
@@ -125,6 +128,15 @@ TEST_F(Purifying, ItsCaptionSlidesInWholeAtTheScreensSideWhileTheTorchIsOnTheScr
 
     moveTorchUntil([&] { return onScreen(torch.GetTransform().TransformPoint(hangsAt)) > width + 5; });
     EXPECT_EQ(sign.GetTransform().LocalPosition(), hangsAt);
+
+    const Vec2 middle = Vec2(Screen::Size()) * 0.5F;
+    const std::span<const Rect> covers = HudCover::Rects();
+    ASSERT_FALSE(covers.empty());
+    for (const auto& [where, expected] : {std::pair(covers.front().Center(), 0.0F), std::pair(middle, 1.0F)}) {
+        torch.GetTransform().SetPosition(Testing::ShownAt(where, torch.GetTransform().Position(), hangsAt));
+        engine.RunFrames(2);
+        EXPECT_EQ(shown(), expected) << where.x << ", " << where.y;
+    }
 }
 
 TEST(RadialMasks, ARegistryWithoutAPoolTriesItsQueueOnlyOnce) {

@@ -4,6 +4,7 @@
 #include "characters/player/player.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
 #include "world/game_starter.h"
@@ -12,6 +13,20 @@
 #include <gtest/gtest.h>
 
 namespace Testing {
+
+// The point level with `from` that puts `from`'s offset `lift` where the camera shows it at that point of the
+// screen.
+inline Engine::Vec3 ShownAt(Engine::Vec2 screenPoint, Engine::Vec3 from, Engine::Vec3 lift = {}) {
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const auto seen = [&](Engine::Vec3 point) { return Engine::Vec2(camera.WorldToScreenPoint(point + lift)); };
+    for (int step = 0; step < 12; ++step) {
+        const Engine::Vec2 at = seen(from);
+        const glm::mat2 along(seen(from + Engine::VEC_RIGHT) - at, seen(from + Engine::VEC_FORWARD) - at);
+        const Engine::Vec2 move = glm::inverse(along) * (screenPoint - at);
+        from += Engine::Vec3(move.x, 0, move.y);
+    }
+    return from;
+}
 
 // The real game, in the test's own process, on a new save. By default a test begins with the hero on its feet at the
 // start point; one that needs other tables or a stored game overrides Prepare, and may play with `engine` from there.

@@ -2,7 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/define_component.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "ui_kit/widgets/hud_cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,20 +13,26 @@ namespace Halvora::UI::Util {
 
 DEFINE_COMPONENT(SignInSight)
 
+void SignInSight::Awake() {
+    _fade = GetComponent<CanvasGroup>();
+    if (!_fade)
+        _fade = &GetGameObject().AddComponent<CanvasGroup>();
+}
+
 // A sign of widgets reaches as far as they do; one that is a text by itself, as far as its own rectangle.
-std::optional<Vec2> SignInSight::Reach() const {
-    std::optional<Vec2> reach;
+std::optional<Rect> SignInSight::Reach() const {
+    std::optional<Rect> reach;
     for (const GameObject* child : GetGameObject().Children()) {
         const auto* rect = child->GetComponent<RectTransform>();
         if (!rect || !child->IsActiveInHierarchy())
             continue;
-        const float scale = child->GetTransform().LocalScale().x;
-        const float left = child->GetTransform().LocalPosition().x + rect->LocalRect().min.x * scale;
-        const float right = left + rect->LocalRect().size.x * scale;
-        reach = reach ? Vec2(std::min(reach->x, left), std::max(reach->y, right)) : Vec2(left, right);
+        const Vec2 scale = child->GetTransform().LocalScale();
+        const Rect local = rect->LocalRect();
+        const Rect placed{Vec2(child->GetTransform().LocalPosition()) + local.min * scale, local.size * scale};
+        reach = reach ? reach->Union(placed) : placed;
     }
     if (const auto* own = GetComponent<RectTransform>(); !reach && own)
-        reach = Vec2(own->LocalRect().min.x, own->LocalRect().Max().x);
+        reach = own->LocalRect();
     return reach;
 }
 
@@ -37,26 +45,48 @@ void SignInSight::LateUpdate() {
     _moved = false;
 
     const Camera* camera = Camera::Main();
-    const std::optional<Vec2> reach = Reach();
-    if (!camera || !reach)
+    if (!camera)
         return;
     const Vec3 origin = transform.Position();
     const Vec3 onScreen = camera->WorldToScreenPoint(origin);
     const auto width = static_cast<float>(camera->PixelWidth());
-    if (onScreen.z <= 0 || onScreen.x < 0 || onScreen.x > width)
+    const auto height = static_cast<float>(camera->PixelHeight());
+    // Most signs are far out of sight, where none of this matters.
+    if (onScreen.z <= 0 || std::abs(onScreen.x - width / 2) > width || std::abs(onScreen.y - height / 2) > height)
+        return;
+    const std::optional<Rect> reach = Reach();
+    if (!reach)
         return;
     const Vec3 right = camera->GetTransform().Right();
     const float pixelsPerUnit = std::abs(camera->WorldToScreenPoint(origin + right).x - onScreen.x);
-    const float pixels = pixelsPerUnit * std::abs(transform.WorldScale().x);
-    const float left = onScreen.x + reach->x * pixels;
-    const float rightEdge = onScreen.x + reach->y * pixels;
-    if (pixelsPerUnit <= 0 || rightEdge - left > width)
+    if (pixelsPerUnit <= 0)
         return;
-    const float shift = std::max(-left, 0.0F) - std::max(rightEdge - width, 0.0F);
-    if (shift == 0)
-        return;
-    transform.SetPosition(origin + right * (shift / pixelsPerUnit));
-    _moved = true;
+    Rect shown{Vec2(onScreen) + reach->min * pixelsPerUnit * std::abs(transform.WorldScale().x),
+               reach->size * pixelsPerUnit * std::abs(transform.WorldScale().x)};
+
+    if (onScreen.x < 0 || onScreen.x > width || shown.size.x > width)
+        return FadeUnder(shown);
+    float shift = std::max(-shown.min.x, 0.0F) - std::max(shown.Max().x - width, 0.0F);
+    // Aside from a widget at the screen's side, as long as it still hangs over its object.
+    if (const Rect* cover = HudCover::Overlapping(Rect{shown.min + Vec2(shift, 0), shown.size})) {
+        const float aside = cover->Center().x > width / 2 ? cover->min.x - (shown.Max().x + shift)
+                                                          : cover->Max().x - (shown.min.x + shift);
+        const Rect moved{shown.min + Vec2(shift + aside, 0), shown.size};
+        if (std::abs(shift + aside) < shown.size.x / 2 && moved.min.x >= 0 && moved.Max().x <= width &&
+            !HudCover::Overlapping(moved))
+            shift += aside;
+    }
+    if (shift != 0) {
+        transform.SetPosition(origin + right * (shift / pixelsPerUnit));
+        shown.min.x += shift;
+        _moved = true;
+    }
+    FadeUnder(shown);
+}
+
+void SignInSight::FadeUnder(const Rect& shown) {
+    if (_fade)
+        _fade->SetAlpha(HudCover::Overlapping(shown) ? 0.0F : 1.0F);
 }
 
 } // namespace Halvora::UI::Util

@@ -5,20 +5,29 @@
 
 #include <optional>
 
+namespace Engine {
+class CanvasGroup;
+}
+
 namespace Halvora::UI::Util {
 
 // Keeps a sign in the world, a canvas that faces the camera, wholly inside the screen's sides while the point that it
-// hangs over is on the screen: a caption wider than its object slides in rather than be cut at the edge.
+// hangs over is on the screen: a caption wider than its object slides in rather than be cut at the edge. It slides as
+// far aside from a widget of the HUD, by less than half its width; while a widget still covers part of it, it fades,
+// rather than mix its words with the widget's.
 class SignInSight final : public Component {
     DECLARE_COMPONENT(SignInSight, Component)
 
 public:
+    void Awake() override;
     void LateUpdate() override;
 
 private:
-    // How far the widgets reach to either side of the canvas's origin, in its own units.
-    std::optional<Vec2> Reach() const;
+    // What its widgets cover, in the canvas's own units about its origin.
+    std::optional<Rect> Reach() const;
+    void FadeUnder(const Rect& shown);
 
+    Ref<CanvasGroup> _fade;
     std::optional<Vec3> _restPosition;
     bool _moved = false;
 };
