@@ -48,18 +48,22 @@ void BattleManager::ResetBattle(Tavrel::Player* player, World* curWorld) {
 }
 
 void BattleManager::RegistEnemy(CharacterBase& enemy) {
-    if (std::ranges::find(_enemies, Ref(&enemy)) != _enemies.end()) {
+    if (std::ranges::find(_enemies, &enemy, &Fighter::unit) != _enemies.end()) {
         Log::Error("<color=green>BattleManager : 같은 enemy를  두번 Regist 하려 합니다! : {}",
                    enemy.GetGameObject().Name());
         return;
     }
-    _enemies.emplace_back(&enemy);
+    _enemies.push_back({&enemy, &enemy.GetTransform()});
 }
 
 void BattleManager::UnRegistEnemy(CharacterBase& enemy) {
-    if (std::erase(_enemies, Ref(&enemy)) == 0)
+    if (std::erase_if(_enemies, [&enemy](const Fighter& fighter) { return fighter.unit == &enemy; }) == 0)
         Log::Error("<color=green>BattleManager : Regist되지 않은 enemy를 UnRegist하려 합니다. : {}",
                    enemy.GetGameObject().Name());
+}
+
+void BattleManager::ForgetUnit(const CharacterBase& unit) {
+    std::erase_if(_enemies, [&unit](const Fighter& fighter) { return fighter.unit == &unit; });
 }
 
 void BattleManager::InitEnemy(Enemy& enemy) {

@@ -15,7 +15,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+} // namespace Engine
 namespace Tavrel::ArcadeWorld {
 class World;
 }
@@ -40,6 +41,8 @@ public:
     // The callbacks that every enemy is given for coming to life and for dying.
     static void RegistEnemy(CharacterBase& enemy);
     static void UnRegistEnemy(CharacterBase& enemy);
+    // Drops a unit that is going away without having died, so that no query reads it after.
+    static void ForgetUnit(const CharacterBase& unit);
     // The one-time set-up of a wild monster, which gives it those callbacks.
     static void InitEnemy(Enemy& enemy);
     // Sets up and revives an enemy that was placed in the scene by hand.
@@ -97,6 +100,13 @@ public:
     static Enemy* CreateEnemy(std::string_view key);
 
 private:
+    // A registered enemy with the transform that places it, so that a query reaches the position without going
+    // through the unit. A unit leaves the list before it is destroyed, so neither pointer dangles.
+    struct Fighter {
+        CharacterBase* unit;
+        const Transform* transform;
+    };
+
     struct PickedEnemy {
         Ref<CharacterBase> enemy;
         GameTimer timer;
@@ -110,7 +120,8 @@ private:
 
     static inline Ref<Tavrel::Player> _player;
     static inline Ref<World> _curWorld;
-    static inline std::vector<Ref<CharacterBase>> _enemies;
+    // Kept past the end of the program, for units that are destroyed later.
+    [[clang::no_destroy]] static inline std::vector<Fighter> _enemies;
     static inline std::vector<Ref<CharacterBase>> _allies;
     static inline std::vector<PickedEnemy> _pickedEnemyList;
 };

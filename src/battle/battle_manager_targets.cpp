@@ -3,6 +3,7 @@
 #include "characters/player/player.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/scene/transform.h"
 
 namespace Tavrel::ArcadeWorld::Battle {
 
@@ -16,8 +17,8 @@ public:
 
     // A unit that is to be avoided can only be the fallback. Whether it is, is asked only of a unit that would win.
     template <class Avoid>
-    void Offer(CharacterBase& unit, Avoid avoid) {
-        const float distance = SqrLength(unit.Position() - _origin);
+    void Offer(CharacterBase& unit, Vec3 position, Avoid avoid) {
+        const float distance = SqrLength(position - _origin);
         if (distance > _sqrLimit || (_best && !Beats(distance)))
             return;
         _fallback = &unit;
@@ -97,9 +98,9 @@ CharacterBase* BattleManager::GetNearestEnemy_NotPickSameEnemy(Vec3 hostPos, con
 CharacterBase* BattleManager::GetExtremeDistanceEnemy(Vec3 hostPos, const CharacterBase* hostUnit, float rangeLimit,
                                                       bool findFarthest, bool isNotPickSameEnemyInOneSec) {
     DistanceSearch search(hostPos, rangeLimit, findFarthest);
-    for (CharacterBase* enemy : _enemies)
-        if (enemy && enemy != hostUnit)
-            search.Offer(*enemy, [&] { return isNotPickSameEnemyInOneSec && WasPicked(enemy); });
+    for (const auto& [enemy, transform] : _enemies)
+        if (enemy != hostUnit)
+            search.Offer(*enemy, transform->Position(), [&] { return isNotPickSameEnemyInOneSec && WasPicked(enemy); });
 
     if (!search.Best())
         return search.Fallback();
@@ -123,10 +124,10 @@ CharacterBase* BattleManager::GetExtremeDistanceAlly(Vec3 hostPos, const Charact
     DistanceSearch search(hostPos, rangeLimit, findFarthest);
     constexpr auto NEVER = [] { return false; };
     if (_player)
-        search.Offer(*_player, NEVER);
+        search.Offer(*_player, _player->Position(), NEVER);
     for (CharacterBase* ally : _allies)
         if (ally && ally->IsAlive() && ally != hostUnit)
-            search.Offer(*ally, NEVER);
+            search.Offer(*ally, ally->Position(), NEVER);
     return search.Best();
 }
 

@@ -22,7 +22,9 @@ DEFINE_COMPONENT(CharacterBase, _skin, _basicCompos, _col_push, _rigid, _agent, 
 
 CharacterBase::CharacterBase() : _stateMachine(std::make_unique<CharacterStateMachine>()) {}
 
-CharacterBase::~CharacterBase() = default;
+CharacterBase::~CharacterBase() {
+    BattleManager::ForgetUnit(*this);
+}
 
 void CharacterBase::Init(E_Camp camp, const UnitStat& originStat, UnitCallback onAlive, UnitCallback onDead) {
     if (_isInit)
