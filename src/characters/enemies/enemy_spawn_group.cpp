@@ -109,6 +109,7 @@ bool EnemySpawnGroup::BindRows() {
     _enemyData = StaticsHelper::GetEnemyData(_enemyOrigin->GetGameObject().Name());
     if (_enemyData)
         WorldManager::RegistEnemySpawner(GetGameObject().Name(), *this, _data, _status);
+    _showsRespawnCoolTime = ShowRespawnCoolTime();
     return _data && _status;
 }
 
@@ -261,7 +262,7 @@ void EnemySpawnGroup::CreateSampleEnemies() {
 
 void EnemySpawnGroup::UpdateRespawnRemainTime() {
     constexpr int MINUTE = 60;
-    if (!ShowRespawnCoolTime() || !_TMP_respawnCoolTime)
+    if (!_showsRespawnCoolTime || !_TMP_respawnCoolTime)
         return;
     const bool counting = !_respawnTimer.TimeOver();
     if (_TMP_respawnCoolTime->IsObjectActive() != counting)

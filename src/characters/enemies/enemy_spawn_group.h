@@ -27,6 +27,12 @@ namespace Tavrel::ArcadeWorld::ForCharacter {
 class EnemySpawnGroup final : public Component {
     DECLARE_COMPONENT(EnemySpawnGroup, Component)
 
+    // What Update reads every frame, together at the front, so that a group at rest costs it one line or two.
+    bool _isInit = false;
+    bool _isEnabled = true;
+    bool _showsRespawnCoolTime = false; // the row's flag, which never changes once bound
+    GameTimer _respawnTimer;
+
 public:
     // A member was knocked out.
     Event<Enemy&> OnEnemyDead;
@@ -99,7 +105,6 @@ private:
     Ref<GameObject> _retreatRangeSprite;
     Ref<Text> _TMP_respawnCoolTime;
     Ref<GameObject> _GO_focusArrow;
-    bool _isEnabled = true;
     int _maxSpawnCount = 1;
     float _boundaryDistance = 1;
     bool _showRange = true;
@@ -109,11 +114,9 @@ private:
     const Halvora::Statics::EnemyData* _enemyData = nullptr;
     std::shared_ptr<EnemySpawnerStatus> _status;
     std::vector<Ref<Enemy>> _enemyList;
-    GameTimer _respawnTimer;
     int _summonIndex = 0;
     [[maybe_unused]] int _curCaptureableEnemyCount = 0;
     int _shownSeconds = -1;
-    bool _isInit = false;
 };
 
 } // namespace Tavrel::ArcadeWorld::ForCharacter
