@@ -46,6 +46,18 @@ TEST_F(Battle, APickedEnemyIsPassedOverForASecond) {
     EXPECT_EQ(pick(), &near);
 }
 
+TEST_F(Battle, AnEnemyDestroyedWithoutDyingLeavesTheQueries) {
+    auto& gone = SpawnDummy(FromHero(2, 0));
+    auto& kept = SpawnDummy(FromHero(3, 0));
+    Destroy(&gone.GetGameObject());
+    engine.RunFrames(2);
+
+    EXPECT_EQ(BattleManager::EnemyCount(), 1);
+    EXPECT_EQ(BattleManager::GetNearestEnemy(Hero().Position(), nullptr), &kept);
+    EXPECT_EQ(BattleManager::GetFarthestEnemy(Hero().Position(), nullptr), &kept);
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(Battle, TheMainWeaponAddsItsDamageAndSetsTheSpeed) {
     const UnitStat bare = BattleManager::GetPlayerStat();
     ASSERT_TRUE(WeaponManager::EquipMainWeapon(WeaponManager::AcquireWeapon(103)));
