@@ -42,8 +42,21 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    const GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
+    const GameObject& object = GetGameObject();
+    const GameObject* parent = object.Parent();
+    if (!parent)
+        return nullptr;
+    // Whatever changes the answer changes the hierarchy count of the object, when it moves, or of the object where the
+    // search ended, when anything at or below it moves or gains or loses a component.
+    if (const auto& last = _parentSearch; last && last->ownCount == object.HierarchyChangeCount() &&
+                                          (last->end == parent || Object::Exists(last->endId)) &&
+                                          last->end->HierarchyChangeCount() == last->endCount)
+        return _parentRect;
+    const GameObject* end = parent;
+    while (!(_parentRect = end->GetComponent<RectTransform>()) && end->Parent())
+        end = end->Parent();
+    _parentSearch = ParentSearch{object.HierarchyChangeCount(), end, end->InstanceId(), end->HierarchyChangeCount()};
+    return _parentRect;
 }
 
 Vec2 RectTransform::AnchoredPosition() const {

@@ -87,6 +87,13 @@ private:
 
         bool operator==(const BranchState&) const = default;
     };
+    // Where the last search for the rectangle above ended: at the object that has it, or at the top without one.
+    struct ParentSearch {
+        std::uint32_t ownCount;
+        const GameObject* end;
+        ObjectId endId;
+        std::uint32_t endCount;
+    };
 
     Vec2 AnchorPoint() const;
     Vec2 MarginShift() const;
@@ -104,6 +111,8 @@ private:
     mutable Vec2 _placedAt{0};
 
     mutable std::optional<BranchState> _placedBranch;
+    mutable std::optional<ParentSearch> _parentSearch;
+    mutable RectTransform* _parentRect = nullptr;
 };
 
 } // namespace Engine

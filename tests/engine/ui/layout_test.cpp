@@ -54,6 +54,28 @@ TEST_F(UiLayout, ClonesAndReparentedWidgetsHangFromTheirNewParent) {
     EXPECT_TRUE(IsNear(Object("Badge").GetTransform().Position(), {100, 100}));
 }
 
+TEST_F(UiLayout, AWidgetFollowsTheNearestRectangleAboveAsTheObjectsBetweenChange) {
+    Screen::SetSize({540, 960});
+    Show(R"({"name": "Box", "components": {"RectTransform": {"_anchor": "BottomLeft", "_size": 100}}},
+            {"name": "Plain", "children": [
+              {"name": "Badge", "components": {"RectTransform": {"_anchor": "TopRight", "_size": 10}}}]})");
+    const auto& badge = Get<RectTransform>("Badge");
+    EXPECT_TRUE(IsNear(badge.Position(), {540, 960}));
+
+    GameObject& plain = Object("Plain");
+    plain.GetTransform().SetParent(&Object("Box").GetTransform(), false);
+    EXPECT_TRUE(IsNear(badge.Position(), {100, 100}));
+
+    auto& inBetween = plain.AddComponent<RectTransform>();
+    inBetween.SetSizeDelta({40, 40});
+    EXPECT_TRUE(IsNear(badge.Position(), {70, 70}));
+
+    // The plain object stays where its rectangle put it.
+    Destroy(&inBetween);
+    engine.RunFrames(1);
+    EXPECT_TRUE(IsNear(badge.Position(), {150, 150}));
+}
+
 TEST_F(UiLayout, AColumnFitsItsRowsAndClosesGaps) {
     Show(R"({"name": "Column", "components": {
                "RectTransform": {"_anchor": "TopLeft", "_size": [200, 0]},
