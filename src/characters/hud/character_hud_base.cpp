@@ -125,10 +125,16 @@ void CharacterHUDBase::LateUpdate() {
 }
 
 std::optional<Rect> CharacterHUDBase::ShownRect() const {
-    std::optional<Rect> shown;
-    AddShown(shown, _hpBar->GetGameObject());
-    AddShown(shown, _levelText->GetGameObject());
-    return shown;
+    ShownParts parts;
+    CollectShown(parts);
+    if (parts.count == 0)
+        return std::nullopt;
+    return RectTransform::WorldRectAround(std::span(parts.rects).first(parts.count));
+}
+
+void CharacterHUDBase::CollectShown(ShownParts& parts) const {
+    AddShown(parts, _hpBar->GetGameObject());
+    AddShown(parts, _levelText->GetGameObject());
 }
 
 Rect CharacterHUDBase::BarRect() const {
@@ -139,12 +145,10 @@ bool CharacterHUDBase::IsCovered() const {
     return _fade && _fade->Alpha() == 0;
 }
 
-void CharacterHUDBase::AddShown(std::optional<Rect>& shown, const GameObject& part) {
+void CharacterHUDBase::AddShown(ShownParts& parts, const GameObject& part) {
     const auto* transform = part.GetComponent<RectTransform>();
-    if (!transform || !part.IsActiveInHierarchy())
-        return;
-    const Rect rect = transform->WorldRect();
-    shown = shown ? shown->Union(rect) : rect;
+    if (transform && part.IsActiveInHierarchy())
+        parts.rects.at(parts.count++) = transform;
 }
 
 void CharacterHUDBase::StayInSight(bool outOfCovers) {

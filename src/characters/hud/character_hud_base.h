@@ -5,10 +5,12 @@
 #include "engine/scene/component.h"
 #include "foundation/pool/pool_object.h"
 
+#include <array>
 #include <optional>
 
 namespace Engine {
 class CanvasGroup;
+class RectTransform;
 class Text;
 } // namespace Engine
 namespace Tavrel::Battle::UI {
@@ -49,10 +51,16 @@ public:
     void Validate() const override;
 
 protected:
+    // The rectangles of the parts that show, in their order.
+    struct ShownParts {
+        std::array<const RectTransform*, 3> rects{};
+        std::size_t count = 0;
+    };
     // What shows of it on the screen, in pixels, if anything does.
-    virtual std::optional<Rect> ShownRect() const;
-    // Widens the shown rect by a part that is showing.
-    static void AddShown(std::optional<Rect>& shown, const GameObject& part);
+    std::optional<Rect> ShownRect() const;
+    virtual void CollectShown(ShownParts& parts) const;
+    // Adds a part if it is showing.
+    static void AddShown(ShownParts& parts, const GameObject& part);
     bool StaysInSight() const { return _staysInSight; }
     Rect BarRect() const;
     // Hidden, for the present, under a widget of the HUD.

@@ -35,11 +35,10 @@ bool EnemyHUDCanvas::IsShow() const {
     return CharacterHUDBase::IsShow() || (_dropItemList && _dropItemList->IsObjectActive());
 }
 
-std::optional<Rect> EnemyHUDCanvas::ShownRect() const {
-    std::optional<Rect> shown = CharacterHUDBase::ShownRect();
+void EnemyHUDCanvas::CollectShown(ShownParts& parts) const {
+    CharacterHUDBase::CollectShown(parts);
     if (_dropItemList)
-        AddShown(shown, _dropItemList->GetGameObject());
-    return shown;
+        AddShown(parts, _dropItemList->GetGameObject());
 }
 
 void EnemyHUDCanvas::LateUpdate() {

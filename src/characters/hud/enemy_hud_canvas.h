@@ -32,7 +32,7 @@ public:
     void OnDestroy() override { LeaveCrowd(); }
 
 protected:
-    std::optional<Rect> ShownRect() const override;
+    void CollectShown(ShownParts& parts) const override;
 
 private:
     void _ShowHPBar() override { ShowDropItemList(); }

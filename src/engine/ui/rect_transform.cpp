@@ -150,11 +150,25 @@ Vec3 RectTransform::LocalToWorld(Vec2 local) const {
 }
 
 Rect RectTransform::WorldRect() const {
-    const Rect local = LocalRect();
-    const Vec2 center = LocalToWorld(local.Center());
-    const Mat4& matrix = GetTransform().WorldMatrix();
-    const Vec2 size = glm::abs(Vec2(matrix[0]) * local.size.x) + glm::abs(Vec2(matrix[1]) * local.size.y);
-    return {center - size * 0.5F, size};
+    PlaceWithAncestors();
+    return PlacedWorldRect();
+}
+
+Rect RectTransform::WorldRectAround(std::span<const RectTransform* const> rects) {
+    std::optional<Rect> around;
+    // Placing a rectangle leaves the places of those above it as they are, so siblings need only place themselves.
+    const RectTransform* placedParent = nullptr;
+    for (const RectTransform* rect : rects) {
+        const RectTransform* parent = rect->ParentRect();
+        if (around && parent && parent == placedParent)
+            rect->Place();
+        else
+            rect->PlaceWithAncestors();
+        placedParent = parent;
+        const Rect world = rect->PlacedWorldRect();
+        around = around ? around->Union(world) : world;
+    }
+    return around.value_or(Rect{});
 }
 
 void RectTransform::PlaceBranch(const GameObject& root) {
@@ -199,6 +213,14 @@ void RectTransform::Place() const {
 void RectTransform::PlaceWithAncestors() const {
     for (const RectTransform* rect = this; rect; rect = rect->ParentRect())
         rect->Place();
+}
+
+Rect RectTransform::PlacedWorldRect() const {
+    const Rect local = LocalRect();
+    const Vec2 center = GetTransform().TransformPoint({local.Center(), 0});
+    const Mat4& matrix = GetTransform().WorldMatrix();
+    const Vec2 size = glm::abs(Vec2(matrix[0]) * local.size.x) + glm::abs(Vec2(matrix[1]) * local.size.y);
+    return {center - size * 0.5F, size};
 }
 
 } // namespace Engine

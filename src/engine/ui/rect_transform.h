@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -69,6 +70,9 @@ public:
     Vec2 ScreenToLocal(Vec2 screen) const { return WorldToLocal({screen, 0}); }
     // The upright box round the rectangle, in world units.
     Rect WorldRect() const;
+    // The upright box round all of these rectangles, in world units: the union of their WorldRects in this order, for
+    // less work when they share a parent.
+    static Rect WorldRectAround(std::span<const RectTransform* const> rects);
 
     RectTransform* ParentRect() const;
     bool IgnoresLayout() const { return _ignoreLayout; }
@@ -100,6 +104,8 @@ private:
     void FollowTransform() const;
     void Place() const;
     void PlaceWithAncestors() const;
+    // Once it and the rectangles above it are placed.
+    Rect PlacedWorldRect() const;
 
     Anchors _anchor;
     std::optional<Vec2> _pivot;

@@ -76,6 +76,23 @@ TEST_F(UiLayout, AWidgetFollowsTheNearestRectangleAboveAsTheObjectsBetweenChange
     EXPECT_TRUE(IsNear(badge.Position(), {150, 150}));
 }
 
+TEST_F(UiLayout, TheBoxAroundRectanglesPlacesThoseAboveEachOfThem) {
+    Screen::SetSize({540, 960});
+    Show(R"({"name": "Holder", "components": {"RectTransform": {"_anchor": "TopRight", "_size": 100}}},
+            {"name": "Box", "components": {"RectTransform": {"_anchor": "BottomLeft", "_size": 50}}, "children": [
+              {"name": "A", "components": {"RectTransform": {"_anchor": "BottomLeft", "_size": 10}}},
+              {"name": "B", "components": {"RectTransform": {"_anchor": "TopRight", "_size": 20}}}]},
+            {"name": "Corner", "components": {"RectTransform": {"_anchor": "TopLeft", "_size": 30}}})");
+    // Moved under the holder, the box is out of place until something places it.
+    Object("Box").GetTransform().SetParent(&Object("Holder").GetTransform(), false);
+    const RectTransform* a = &Get<RectTransform>("A");
+    const RectTransform* b = &Get<RectTransform>("B");
+    const RectTransform* corner = &Get<RectTransform>("Corner");
+    EXPECT_TRUE(IsNear(RectTransform::WorldRectAround(std::array{corner, a}), {{0, 860}, {450, 100}}));
+    EXPECT_TRUE(IsNear(RectTransform::WorldRectAround(std::array{a, b}), {{440, 860}, {50, 50}}));
+    EXPECT_TRUE(IsNear(RectTransform::WorldRectAround(std::array{b}), b->WorldRect()));
+}
+
 TEST_F(UiLayout, AColumnFitsItsRowsAndClosesGaps) {
     Show(R"({"name": "Column", "components": {
                "RectTransform": {"_anchor": "TopLeft", "_size": [200, 0]},
