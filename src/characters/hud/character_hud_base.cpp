@@ -112,12 +112,13 @@ void CharacterHUDBase::LateUpdate() {
     if (_owner) {
         PlaceOverWorldPoint(GetTransform(), _owner->GetWorldPos_ForHUDShow());
         const bool makesWay = _staysInSight && _hpBar->IsObjectActive();
-        if (_staysInSight)
-            StayInSight(makesWay);
-        if (_fade) {
-            const std::optional<Rect> shown = makesWay ? std::nullopt : ShownRect();
-            _fade->SetAlpha(shown && HudCover::Overlapping(*shown) ? 0.0F : 1.0F);
-        }
+        const bool mayFade = _fade && !makesWay;
+        // Worked out once, and again only if staying in sight moved it.
+        std::optional<Rect> shown = _staysInSight || mayFade ? ShownRect() : std::nullopt;
+        if (_staysInSight && shown && StayInSight(*shown, makesWay) && mayFade)
+            shown = ShownRect();
+        if (_fade)
+            _fade->SetAlpha(mayFade && shown && HudCover::Overlapping(*shown) ? 0.0F : 1.0F);
     } else {
         HideAll();
     }
@@ -151,11 +152,7 @@ void CharacterHUDBase::AddShown(ShownParts& parts, const GameObject& part) {
         parts.rects.at(parts.count++) = transform;
 }
 
-void CharacterHUDBase::StayInSight(bool outOfCovers) {
-    std::optional<Rect> found = ShownRect();
-    if (!found)
-        return;
-    Rect& shown = *found;
+bool CharacterHUDBase::StayInSight(Rect shown, bool outOfCovers) {
     const Vec2 screen = Screen::Size();
     // Half over an edge, it comes in; a boss wholly off the screen leaves its bar there.
     Vec2 shift{};
@@ -170,8 +167,10 @@ void CharacterHUDBase::StayInSight(bool outOfCovers) {
         shown.min.y += move;
         shift.y += move;
     }
-    if (shift != Vec2())
-        GetTransform().SetPosition(GetTransform().Position() + Vec3(shift, 0));
+    if (shift == Vec2())
+        return false;
+    GetTransform().SetPosition(GetTransform().Position() + Vec3(shift, 0));
+    return true;
 }
 
 } // namespace Tavrel::ArcadeWorld::CharacterHUD

@@ -71,7 +71,8 @@ protected:
     virtual void _HideHPBar() {}
 
 private:
-    void StayInSight(bool outOfCovers);
+    // Moves it by what it must to show `shown` whole; tells whether it moved.
+    bool StayInSight(Rect shown, bool outOfCovers);
 
     Ref<Tavrel::Battle::UI::HpBar> _hpBar;
     Ref<Text> _levelText;
