@@ -5,6 +5,7 @@
 #include "battle/cargo/cargo_manager.h"
 #include "common/account/ability_manager.h"
 #include "common/account/user_data_manager.h"
+#include "common/damage_numbers/dmg_font_manager.h"
 #include "common/pools/bullet_pool.h"
 #include "common/pools/effect_pool.h"
 #include "common/pools/enemy_pool.h"
@@ -69,6 +70,8 @@ void ProgramLoader::LoadPools() {
     BulletPool::InitObjectPool();
     EffectPool::InitObjectPool();
     EnemyPool::InitObjectPool();
+    // Its numbers are made here rather than at the first hit, where they would stall that frame.
+    DMGFontSpace::DmgFontManager::Instance();
 }
 
 // A manager comes after those whose events it subscribes to.
