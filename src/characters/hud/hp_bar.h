@@ -34,8 +34,8 @@ public:
     template <class Owner>
     void StartShow(float remainHpRate, float turnOffTime, Owner* owner, void (Owner::*onHide)()) {
         StartShow(remainHpRate, turnOffTime);
-        OnHide.Remove(owner, onHide);
-        OnHide.Add(owner, onHide);
+        if (!OnHide.Has(owner, onHide))
+            OnHide.Add(owner, onHide);
     }
     void RefreshTurnOffTime(float turnOffTime);
     void Hide();

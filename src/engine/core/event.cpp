@@ -36,6 +36,12 @@ void EventBase::RemoveLast(const Identity& identity) {
         (*found)->removed = true;
 }
 
+bool EventBase::Contains(const Identity& identity) const {
+    return _listeners && std::ranges::any_of(*_listeners, [&](const auto& listener) {
+               return listener->IsAlive() && listener->identity == identity;
+           });
+}
+
 void EventBase::RemoveOwner(const void* owner) {
     if (!_listeners)
         return;

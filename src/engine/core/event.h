@@ -65,6 +65,7 @@ protected:
 
     void Append(std::shared_ptr<Listener> listener);
     void RemoveLast(const Identity& identity);
+    bool Contains(const Identity& identity) const;
     std::shared_ptr<const Listeners> Snapshot() const { return _listeners; }
 
 private:
@@ -107,6 +108,12 @@ public:
     template <class Result, class... Parameters>
     void Remove(Result (*function)(Parameters...)) {
         RemoveLast(Identify(nullptr, function));
+    }
+
+    template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    bool Has(const Owner* owner, Method method) const {
+        return Contains(Identify(AddressOf(owner), method));
     }
 
     void Raise(Args... args) const {

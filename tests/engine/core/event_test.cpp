@@ -38,6 +38,8 @@ TEST(Event, RemovesByOwnerAndMethodAndForgetsDestroyedOwners) {
     event.Add(dies.get(), &Listener::Hear);
 
     event.Remove(&stays, &Listener::Hear);
+    EXPECT_FALSE(event.Has(&stays, &Listener::Hear));
+    EXPECT_TRUE(event.Has(&stays, &Listener::HearTwice));
     dies.reset();
     event.Raise(4);
 
