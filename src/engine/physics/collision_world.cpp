@@ -15,6 +15,9 @@ constexpr float LEAF_MARGIN = 0.25f;
 // A trigger that moves farther than this in one step was put there: it has not flown through what lies between.
 constexpr float TELEPORT_DISTANCE = 5;
 constexpr float FINEST_SWEEP_STRIDE = 0.05f;
+// Where a leaf that no body holds waits, far from anything that a query could reach, for the next body of its layer.
+constexpr float PARKING_PLACE = 1e30f;
+constexpr int PARKED = -1;
 
 btDbvtVolume Volume(const Vec3& low, const Vec3& high) {
     return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
@@ -62,10 +65,30 @@ struct CollisionWorld::Body {
     }
 };
 
+// Bodies come and go every frame. The tree would make and free a node for each, so a leaf given up is parked in its
+// tree instead and lent to the next body placed in that layer.
 struct CollisionWorld::Trees {
     std::array<btDbvt, LAYER_COUNT> byLayer;
+    std::array<std::vector<btDbvtNode*>, LAYER_COUNT> parked;
     btNodeStack stack;
     uint32_t usedLayers = 0;
+
+    btDbvtNode* Take(int layer, btDbvtVolume& volume) {
+        if (parked[layer].empty()) {
+            return byLayer[layer].insert(volume, nullptr);
+        }
+        btDbvtNode* leaf = parked[layer].back();
+        parked[layer].pop_back();
+        byLayer[layer].update(leaf, volume);
+        return leaf;
+    }
+
+    void Park(int layer, btDbvtNode* leaf) {
+        btDbvtVolume far = btDbvtVolume::FromCR({PARKING_PLACE, PARKING_PLACE, PARKING_PLACE}, 0);
+        byLayer[layer].update(leaf, far);
+        leaf->dataAsInt = PARKED;
+        parked[layer].push_back(leaf);
+    }
 };
 
 CollisionWorld::CollisionWorld() : _trees(std::make_unique<Trees>()) {}
@@ -77,7 +100,11 @@ void CollisionWorld::Query(const Vec3& low, const Vec3& high, uint32_t layerMask
     struct Policy : btDbvt::ICollide {
         explicit Policy(Visit& visit) : visit(visit) {}
         using btDbvt::ICollide::Process;
-        void Process(const btDbvtNode* leaf) override { visit(static_cast<BodyId>(leaf->dataAsInt)); }
+        void Process(const btDbvtNode* leaf) override {
+            if (leaf->dataAsInt != PARKED) {
+                visit(static_cast<BodyId>(leaf->dataAsInt));
+            }
+        }
         Visit& visit;
     } policy(visit);
 
@@ -102,7 +129,7 @@ CollisionWorld::BodyId CollisionWorld::Add() {
 void CollisionWorld::Remove(BodyId id) {
     Body& body = _bodies[id];
     if (body.leaf) {
-        _trees->byLayer[body.layer].remove(std::exchange(body.leaf, nullptr));
+        _trees->Park(body.layer, std::exchange(body.leaf, nullptr));
     }
     body.isRemoved = true;
     MarkChanged(id);
@@ -115,7 +142,7 @@ bool CollisionWorld::IsRemoved(BodyId id) const {
 void CollisionWorld::Place(BodyId id, const Shape& shape, int layer, bool isTrigger) {
     Body& body = _bodies[id];
     if (body.leaf && body.layer != layer) {
-        _trees->byLayer[body.layer].remove(std::exchange(body.leaf, nullptr));
+        _trees->Park(body.layer, std::exchange(body.leaf, nullptr));
     }
     body.shape = shape;
     body.layer = layer;
@@ -129,7 +156,7 @@ void CollisionWorld::Place(BodyId id, const Shape& shape, int layer, bool isTrig
         tree.update(body.leaf, volume, LEAF_MARGIN);
         return;
     }
-    body.leaf = tree.insert(volume, nullptr);
+    body.leaf = _trees->Take(layer, volume);
     body.leaf->dataAsInt = static_cast<int>(id);
     _trees->usedLayers |= 1u << layer;
 }
