@@ -72,8 +72,10 @@ std::string StringExtensions::Short(std::string_view o, int length) {
 }
 
 std::string StringExtensions::EncodeToBase64(std::string_view txt) {
+    const std::u16string units = Recode<char16_t>(txt);
     std::vector<uint8_t> bytes;
-    for (const char16_t unit : Recode<char16_t>(txt)) {
+    bytes.reserve(units.size() * 2);
+    for (const char16_t unit : units) {
         bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
     }

@@ -128,15 +128,20 @@ int StaticsHelper::GetTotalRequireExp_CurLevel(int curLevel) {
     if (curLevel == PlayerMaxLevel()) {
         return MISSING_AMOUNT;
     }
+    // Asked at every gain of experience, so it walks the table without copying it.
     int previousExp = 0;
-    for (const LevelUpData_Exp* row : LevelUpRequireAccExpData_All()) {
-        if (row->id - 1 == curLevel) {
-            return row->RequireExp_Acc - previousExp;
+    const LevelUpData_Exp* next = DataBase::FindFirst<LevelUpData_Exp>([&](const LevelUpData_Exp& row) {
+        if (row.id - 1 == curLevel) {
+            return true;
         }
-        previousExp = row->RequireExp_Acc;
+        previousExp = row.RequireExp_Acc;
+        return false;
+    });
+    if (!next) {
+        ReportMissingRow<LevelUpData_Exp>(curLevel);
+        return MISSING_AMOUNT;
     }
-    ReportMissingRow<LevelUpData_Exp>(curLevel);
-    return MISSING_AMOUNT;
+    return next->RequireExp_Acc - previousExp;
 }
 
 void StaticsHelper::GetSubWeaponSlot_PurchaseCost(int targetSlotIndex, int& requireType, int& requireCost) {
