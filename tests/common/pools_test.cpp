@@ -43,14 +43,20 @@ TEST_F(NamedPools, GrowWhenDryAndKeepWhatComesBack) {
     EXPECT_EQ(takeMany(), taken);
 }
 
-TEST_F(NamedPools, ATemplateWithoutARowGetsOnePoolOnFirstUse) {
+TEST_F(NamedPools, ATemplateWithoutARowGetsOnePoolOnFirstUseOrWhenPrepared) {
     engine.AddAsset("Puff.template.json", "{}");
     Effect* first = EffectPool::Get_FromResource(Templates::Load("Puff"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetObjectPoolKey(), "Puff");
 
     EffectPool::Return(*first);
+    EffectPool::Prepare(Templates::Load("Puff"));
     EXPECT_EQ(EffectPool::Get_FromResource(Templates::Load("Puff")), first);
+
+    engine.AddAsset("Spark.template.json", "{}");
+    EffectPool::Prepare(Templates::Load("Spark"));
+    EXPECT_TRUE(EffectPool::CheckPoolExists("Spark"));
+    EffectPool::Prepare(nullptr);
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

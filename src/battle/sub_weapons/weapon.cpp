@@ -3,6 +3,7 @@
 #include "battle/battle_manager.h"
 #include "battle/bullets/bullet.h"
 #include "characters/player/player.h"
+#include "common/pools/effect_pool.h"
 #include "common/time/time_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
@@ -40,6 +41,9 @@ void Weapon::Init(int id_weapon, std::shared_ptr<const WeaponStatus> status, Pla
     _hostPlayer = hostPlayer;
     _isFlyingWeapon = isFlyingWeapon;
     _bulletRow = MakeBulletRow();
+    // Made now, the pools of its effects do not stall the frame of its first strike.
+    for (GameObject* effect : {FX_Attack(), FX_Attack_Crit(), FX_PreAttack()})
+        EffectPool::Prepare(effect);
     if (isFlyingWeapon) {
         _stateMachine.Init(*this);
         ChangeState(E_WeaponState::Idle);

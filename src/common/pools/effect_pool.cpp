@@ -49,14 +49,23 @@ Effect* EffectPool::Get_FromResource(GameObject* go) {
 }
 
 Effect* EffectPool::CreatePoolAndGet(GameObject& go) {
+    return CreateResourcePool(go) ? Get_WithInit(go.Name()) : nullptr;
+}
+
+void EffectPool::Prepare(GameObject* go) {
+    if (go && IsInitialized() && !CheckPoolExists(go->Name()))
+        CreateResourcePool(*go);
+}
+
+bool EffectPool::CreateResourcePool(GameObject& go) {
     const EffectData* basic = StaticsHelper::GetEffectData(EffectData::Basic_FX);
     if (!basic)
-        return nullptr;
+        return false;
     // The pool's initializer keeps the row alive for its effects.
     const auto row = std::make_shared<EffectData>(*basic);
     row->key = go.Name();
     CreatePool(row->key, EffectOf(go), row->PoolCapacity, [row](Effect& made) { made.Init(*row); });
-    return Get_WithInit(row->key);
+    return true;
 }
 
 } // namespace Tavrel::ObjectPool

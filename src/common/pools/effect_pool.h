@@ -15,6 +15,11 @@ public:
     // The pool is named after the template, and made on first use with the settings of the "Basic_FX" row.
     static Effect* Get_FromResource(GameObject* go);
     static Effect* CreatePoolAndGet(GameObject& go);
+    // Makes the template's pool ahead of its first use, which would otherwise stall that frame.
+    static void Prepare(GameObject* go);
+
+private:
+    static bool CreateResourcePool(GameObject& go);
 };
 
 } // namespace Tavrel::ObjectPool
