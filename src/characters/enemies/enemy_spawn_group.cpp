@@ -167,14 +167,14 @@ void EnemySpawnGroup::TraceCheck(bool spawned) const {
     if (!_showLog)
         return;
     if (!spawned)
-        return TestLogError(IsFull() ? "1" : "2");
+        return TestLogError("{}", IsFull() ? "1" : "2");
     if (IsFull()) {
         TestLogError("소환 명수가 최대치면 즉시 멈춤.");
         return TestLogError("3-2");
     }
     TestLogError("최대한 소환했는데도 아직 소환할 마리수가 남았고, 소환대기시간이 충분하지 않게 남았으면 타이머 돌림.");
-    TestLogError(fmt::format("curEnemyCount={0}, _maxSpawnCount={1}", MemberCount(), _maxSpawnCount));
-    TestLogError(fmt::format("StartTimer:{0}", SecondsUntilDue()));
+    TestLogError("curEnemyCount={0}, _maxSpawnCount={1}", MemberCount(), _maxSpawnCount);
+    TestLogError("StartTimer:{0}", SecondsUntilDue());
     TestLogError("3");
 }
 
@@ -183,7 +183,7 @@ void EnemySpawnGroup::CreateEnemyAndUpdateStatus(bool /*isForce*/) {
         return;
     const float seconds = SecondsUntilDue();
     _respawnTimer.StartTimer(seconds);
-    TestLogError(fmt::format("StartTimer:{0}", seconds));
+    TestLogError("StartTimer:{0}", seconds);
     if (IsFull())
         _respawnTimer.Stop();
 }
@@ -294,11 +294,6 @@ void EnemySpawnGroup::UpdateRangeSprite() {
 
 void EnemySpawnGroup::HideRangeSprite() {
     SetShown(_rangeGuideSprite, false);
-}
-
-void EnemySpawnGroup::TestLogError(std::string_view log) const {
-    if (_showLog)
-        Log::Error("{}", log);
 }
 
 } // namespace Tavrel::ArcadeWorld::ForCharacter

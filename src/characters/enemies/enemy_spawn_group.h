@@ -2,6 +2,7 @@
 
 #include "characters/unit_fwd.h"
 #include "common/time/game_timer.h"
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "save_data/status/enemy_spawner_status.h"
 #include "statics/records/enemy_spawn_group_data.h"
@@ -75,7 +76,12 @@ public:
     void HideRetreatRange();
     void UpdateRangeSprite();
     void HideRangeSprite();
-    void TestLogError(std::string_view log) const;
+    // Formats nothing unless the group shows its log.
+    template <class... Args>
+    void TestLogError(LogFormat<std::type_identity_t<Args>...> format, const Args&... args) const {
+        if (_showLog)
+            Log::Error(format, args...);
+    }
 
     void Start() override { StartRoutine(Co_SetUp()); }
     void Update() override;
