@@ -15,6 +15,10 @@
 #include "statics/records/chest_data.h"
 #include "world/game_starter.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 namespace Tavrel::Chest {
 
 using Halvora::BuildTools::BuildSetting;
@@ -144,9 +148,13 @@ void ChestSpawner::PickFailedChest(E_ChestEatFailError error) {
 
 void ChestSpawner::UpdateCoolTimeTMP() {
     const int seconds = Saturate(static_cast<std::int64_t>(_respawnTimer.RemainTime()));
-    if (std::exchange(_shownSeconds, seconds) != seconds && _TMP_respawnCoolTime)
-        _TMP_respawnCoolTime->SetText(
-            fmt::format("NEXT EGG:\n{0:02} : {1:02}", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE));
+    if (std::exchange(_shownSeconds, seconds) == seconds || !_TMP_respawnCoolTime)
+        return;
+    // Written where it stands, as the countdown changes every second.
+    fmt::basic_memory_buffer<char, 32> text;
+    fmt::format_to(std::back_inserter(text), "NEXT EGG:\n{0:02} : {1:02}", seconds / SECONDS_PER_MINUTE,
+                   seconds % SECONDS_PER_MINUTE);
+    _TMP_respawnCoolTime->SetText({text.data(), text.size()});
 }
 
 void ChestSpawner::ShowNoticeText(std::string_view text) {
