@@ -33,6 +33,7 @@ int FloatsIn(const std::type_info& type) {
 
 std::vector<AnimatedProperty> AnimatedProperty::FindAll(const Component& player, const KeyframeClip& clip) {
     std::vector<AnimatedProperty> properties;
+    properties.reserve(clip.tracks.size());
     for (const ClipTrack& track : clip.tracks)
         if (const auto property = Find(player, track))
             properties.push_back(*property);

@@ -8,6 +8,24 @@
 #include <utility>
 
 namespace Engine {
+namespace {
+
+// The first object `depth` levels below `parent` that has the name, in the order of the children. `reached` tells
+// whether that level holds any object at all.
+GameObject* FindAtDepth(const GameObject& parent, std::string_view name, int depth, bool& reached) {
+    for (GameObject* child : parent.Children()) {
+        if (depth == 0) {
+            reached = true;
+            if (child->Name() == name)
+                return child;
+        } else if (GameObject* found = FindAtDepth(*child, name, depth - 1, reached)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     auto* object = new GameObject(std::move(name), nullptr);
@@ -80,15 +98,16 @@ GameObject* GameObject::Find(std::string_view path) const {
     return found && slash != std::string_view::npos ? found->Find(path.substr(slash + 1)) : found;
 }
 
+// Level by level, so that the shallowest match wins; it walks the upper levels again rather than keep a queue, as
+// animators look their parts up while they play.
 GameObject* GameObject::FindNearest(std::string_view name) const {
-    std::vector<GameObject*> queue = _children;
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        GameObject* candidate = queue[i];
-        if (candidate->_name == name)
-            return candidate;
-        queue.insert(queue.end(), candidate->_children.begin(), candidate->_children.end());
+    for (int depth = 0;; ++depth) {
+        bool reached = false;
+        if (GameObject* found = FindAtDepth(*this, name, depth, reached))
+            return found;
+        if (!reached)
+            return nullptr;
     }
-    return nullptr;
 }
 
 void GameObject::JoinScene(GameObject* parent) {

@@ -119,6 +119,24 @@ TEST_F(GameObjectTest, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
+TEST_F(GameObjectTest, APathFindsTheShallowestOfItsNamesakesAndGoesDownFromThere) {
+    GameObject& root = GameObject::Create("Root");
+    const auto add = [](std::string name, GameObject& parent) -> GameObject& {
+        return GameObject::Create(std::move(name), &parent.GetTransform());
+    };
+    GameObject& arm = add("Arm", root);
+    GameObject& deepHand = add("Hand", add("Sleeve", arm));
+    GameObject& hand = add("Hand", add("Leg", root));
+    GameObject& finger = add("Finger", hand);
+
+    EXPECT_EQ(root.Find("Hand"), &hand);
+    EXPECT_EQ(arm.Find("Hand"), &deepHand);
+    EXPECT_EQ(root.Find("Hand/Finger"), &finger);
+    EXPECT_EQ(root.Find("Finger"), &finger);
+    EXPECT_EQ(root.Find("Arm/Finger"), nullptr);
+    EXPECT_EQ(root.Find("Root"), nullptr);
+}
+
 TEST_F(GameObjectTest, AWatchedTransformIsHandedOverOnceForEachStretchInWhichItOrAnAncestorMoved) {
     Transform& parent = GameObject::Create("Parent").GetTransform();
     Transform& child = GameObject::Create("Child", &parent).GetTransform();
