@@ -4,25 +4,8 @@
 #include "common/load_complete.h"
 #include "engine/scene/define_component.h"
 #include "foundation/pool/object_pool.h"
-#include "statics/records/enemy_data.h"
-#include "statics/statics_helper.h"
-
-#include <algorithm>
 
 namespace Tavrel::ArcadeWorld::CharacterHUD {
-
-namespace {
-
-// Every monster that the enemy pools hold is out in the world from the start, each under a HUD of its own.
-int PooledMonsters(bool elite) {
-    int count = 0;
-    for (const Halvora::Statics::EnemyData* row : Halvora::Statics::StaticsHelper::GetAllEnemyData())
-        if (row->IsElite == elite)
-            count += row->PoolCapacity;
-    return count;
-}
-
-} // namespace
 
 DEFINE_COMPONENT(CharacterHUDManager, _tf_playerHUD_Parent, _tf_enemyHUD_Parent, _tf_allyHUD_Parent)
 
@@ -57,10 +40,9 @@ void CharacterHUDManager::Init() {
         _hudPoolDict.Add(type, LoadComplete<CharacterHUDBase>(path), parent, capacity);
     };
     add(E_CharacterHUDType::Player, PATH_HUD_PLAYER, _tf_playerHUD_Parent, 1);
-    // Made here at once, the monsters' HUDs do not grow their pools one by one as the monsters come out.
-    add(E_CharacterHUDType::Enemy, PATH_HUD_ENEMY, _tf_enemyHUD_Parent, std::max(30, PooledMonsters(false)));
+    add(E_CharacterHUDType::Enemy, PATH_HUD_ENEMY, _tf_enemyHUD_Parent, 30);
     add(E_CharacterHUDType::Ally, PATH_HUD_ALLY, _tf_allyHUD_Parent, 5);
-    add(E_CharacterHUDType::Enemy_Elite, PATH_HUD_ENEMY_ELITE, _tf_enemyHUD_Parent, std::max(5, PooledMonsters(true)));
+    add(E_CharacterHUDType::Enemy_Elite, PATH_HUD_ENEMY_ELITE, _tf_enemyHUD_Parent, 5);
 }
 
 CharacterHUDBase* CharacterHUDManager::Alloc_CharacterHUD(E_CharacterHUDType type) {
