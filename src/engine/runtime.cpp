@@ -64,17 +64,18 @@ void SetUpHeap() {
         return;
     // Kept for good: a trim leaves the reserve in place.
     mallopt(M_TOP_PAD, RESERVE);
-    const auto top = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
-    const std::uintptr_t before = top();
+    const auto top = [] { return static_cast<char*>(sbrk(0)); };
+    const auto pastPage = [](const char* address) { return reinterpret_cast<std::uintptr_t>(address) % LARGE_PAGE; };
+    char* const before = top();
     std::vector<void*> blocks;
     for (int i = 0; i < MOST_TRIES && top() == before; ++i)
         blocks.push_back(std::malloc(MEGABYTE));
     for (void* block : blocks)
         std::free(block);
-    const std::uintptr_t begin = (before + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-    const std::uintptr_t end = top() & ~(LARGE_PAGE - 1);
+    char* const begin = pastPage(before) == 0 ? before : before + (LARGE_PAGE - pastPage(before));
+    char* const end = top() - pastPage(top());
     if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        madvise(begin, static_cast<std::size_t>(end - begin), MADV_HUGEPAGE);
 }
 
 void RunWallClockFrom(std::int64_t ticks) {
