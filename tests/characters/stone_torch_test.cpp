@@ -128,6 +128,7 @@ TEST_F(Purifying, ItsSignSlidesInWholeAtTheScreensSideAndFadesUnderTheHud) {
 
     moveTorchUntil([&] { return onScreen(torch.GetTransform().TransformPoint(hangsAt)) > width + 5; });
     EXPECT_EQ(sign.GetTransform().LocalPosition(), hangsAt);
+    EXPECT_EQ(shown(), 0.0F) << "cut by the side that its torch is beyond";
 
     const Vec2 middle = Vec2(Screen::Size()) * 0.5F;
     const std::span<const Rect> covers = HudCover::Rects();

@@ -64,8 +64,11 @@ void SignInSight::LateUpdate() {
     Rect shown{Vec2(onScreen) + reach->min * pixelsPerUnit * std::abs(transform.WorldScale().x),
                reach->size * pixelsPerUnit * std::abs(transform.WorldScale().x)};
 
-    if (onScreen.x < 0 || onScreen.x > width || shown.size.x > width)
-        return FadeUnder(shown);
+    if (shown.size.x > width)
+        return FadeUnder(shown, false);
+    // Beyond a side it stays where it hangs; cut by that side, it would show a sliver of its words.
+    if (onScreen.x < 0 || onScreen.x > width)
+        return FadeUnder(shown, shown.min.x < 0 || shown.Max().x > width);
     float shift = std::max(-shown.min.x, 0.0F) - std::max(shown.Max().x - width, 0.0F);
     // Aside from a widget at the screen's side, as long as it still hangs over its object.
     if (const Rect* cover = HudCover::Overlapping(Rect{shown.min + Vec2(shift, 0), shown.size})) {
@@ -81,12 +84,12 @@ void SignInSight::LateUpdate() {
         shown.min.x += shift;
         _moved = true;
     }
-    FadeUnder(shown);
+    FadeUnder(shown, false);
 }
 
-void SignInSight::FadeUnder(const Rect& shown) {
+void SignInSight::FadeUnder(const Rect& shown, bool isCut) {
     if (_fade)
-        _fade->SetAlpha(HudCover::Overlapping(shown) ? 0.0F : 1.0F);
+        _fade->SetAlpha(isCut || HudCover::Overlapping(shown) ? 0.0F : 1.0F);
 }
 
 } // namespace Halvora::UI::Util
