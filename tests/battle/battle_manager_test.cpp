@@ -116,44 +116,45 @@ TEST_F(Battle, DamageNumbersTakeTheirLookFromTheHitAndGoAfterHalfASecond) {
     EXPECT_EQ(numbers.CreateDmgFont(enemy, "1", true, true)->DmgFontType(), E_DmgFontType::DF_Ally);
     EXPECT_EQ(numbers.CreateDmgFont(enemy, "1", true, false)->DmgFontType(), E_DmgFontType::DF_Critical);
 
-    // However often one number is reused, its offsets do not add up; and a hit on the hero starts clear above the
-    // health bar, which sits over the head.
+    // However often one number is reused, its offsets do not add up: it stays within 10 of its place over the hero's
+    // centre, which the template sets at 8 up and the hero's lift raises by 10.
     engine.RunSeconds(0.5);
     for (int show = 0; show < 12; ++show) {
         const DmgFont& number = *numbers.CreateDmgFont(Hero(), "7", false, false);
         engine.RunSeconds(0.45);
         ASSERT_TRUE(number.IsObjectActive());
         const Vec3 offset =
-            number.GetTransform().Position() - Camera::Main()->WorldToScreenPoint(Hero().GetWorldPos_ForHUDShow());
-        EXPECT_NEAR(offset.x, 0, 11);
-        EXPECT_NEAR(offset.y, 32, 11);
+            number.GetTransform().Position() - Camera::Main()->WorldToScreenPoint(Hero().TF_Center()->Position());
+        EXPECT_NEAR(offset.x, 0, 10.01);
+        EXPECT_NEAR(offset.y, 18, 10.01);
         engine.RunSeconds(0.1);
         ASSERT_FALSE(number.IsObjectActive());
     }
 }
 
-TEST_F(Battle, ANewDamageNumberPushesTheOnesStillShowingOverTheSameUnitALineUp) {
+// A quick run of hits on one unit leaves each number within 10 of its place over the unit's centre, which the
+// templates set at (0, 8) for the hero's side and (-26, -4) for a normal hit; only the hero's own are lifted by 10.
+TEST_F(Battle, NumbersShowingAtOnceOverOneUnitStayAtTheirPlace) {
     auto& enemy = SpawnDummy(FromHero(3, 0));
-    auto& other = SpawnDummy(FromHero(-3, 0));
     auto& numbers = DmgFontManager::Instance();
-    constexpr float BASE = -4;
-    constexpr float LINE = 0.9F * 26;
-    const auto heightOf = [](const DmgFont* number, const CharacterBase& unit) {
-        return number->GetTransform().Position().y - Camera::Main()->WorldToScreenPoint(unit.TF_Center()->Position()).y;
+    struct Case {
+        const char* who;
+        CharacterBase* unit;
+        Vec2 place;
     };
-    for (int run = 0; run < 2; ++run) {
-        const DmgFont* first = numbers.CreateDmgFont(enemy, "1404", false, false);
-        const DmgFont* elsewhere = numbers.CreateDmgFont(other, "1404", false, false);
-        engine.RunFrames(1);
-        const DmgFont* second = numbers.CreateDmgFont(enemy, "1404", false, false);
-        engine.RunFrames(1);
-        const DmgFont* third = numbers.CreateDmgFont(enemy, "1404", false, false);
-        engine.RunFrames(1);
-        EXPECT_NEAR(heightOf(first, enemy), BASE + 2 * LINE, 11);
-        EXPECT_NEAR(heightOf(second, enemy), BASE + LINE, 11);
-        EXPECT_NEAR(heightOf(third, enemy), BASE, 11);
-        EXPECT_NEAR(heightOf(elsewhere, other), BASE, 11);
-        // Once they are gone, the next run starts from the bottom again.
+    for (const auto& [who, unit, place] : {Case{"hero", &Hero(), {0, 18}}, Case{"monster", &enemy, {-26, -4}}}) {
+        std::vector<const DmgFont*> shown;
+        for (int show = 0; show < 8; ++show) {
+            shown.push_back(numbers.CreateDmgFont(*unit, "1404", false, false));
+            engine.RunFrames(1);
+        }
+        for (const DmgFont* number : shown) {
+            ASSERT_TRUE(number->IsObjectActive()) << who;
+            const Vec3 offset =
+                number->GetTransform().Position() - Camera::Main()->WorldToScreenPoint(unit->TF_Center()->Position());
+            EXPECT_NEAR(offset.x, place.x, 10.01) << who;
+            EXPECT_NEAR(offset.y, place.y, 10.01) << who;
+        }
         engine.RunSeconds(0.6);
     }
 }

@@ -83,6 +83,37 @@ TEST(Transformers, MoveATargetToAMarker) {
     EXPECT_EQ(done, 2) << "a caller must not be left waiting for a target that is gone";
 }
 
+TEST(Transformers, AChangeMovesTheChannelsOfItsOptionAndNoOthers) {
+    Testing::TestEngine engine;
+    const GameObject& rig = Testing::Spawn(R"({"components": {
+        "SimpleTransformer2": {"_infos": ["End"], "_curves": [{"Key": "c", "Curve": 1}]}},
+        "children": [{"name": "Box"},
+                     {"name": "End", "position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 3,
+                      "components": {"SimpleTransformInfo": {"Key": "end"}}}]})");
+    Transform& box = rig.Find("Box")->GetTransform();
+    struct Case {
+        int option;
+        bool position, rotation, scale;
+    };
+    // Bits above the three channels are ignored.
+    const Case cases[] = {{1, true, false, false}, {2, false, true, false}, {3, true, true, false},
+                          {4, false, false, true}, {5, true, false, true},  {6, false, true, true},
+                          {7, true, true, true},   {9, true, false, false}};
+    for (const auto& [option, position, rotation, scale] : cases) {
+        box.SetPosition(VEC_ZERO);
+        box.SetRotation(QUAT_IDENTITY);
+        box.SetLocalScale(VEC_ONE);
+        int done = 0;
+        rig.GetComponent<SimpleTransformer2>()->Change(&box, static_cast<SimpleTransformer2::EOption>(option), 0.5F,
+                                                       "end", "c", [&] { ++done; });
+        engine.RunSeconds(0.6);
+        EXPECT_EQ(done, 1) << option;
+        EXPECT_EQ(box.Position().x, position ? 10 : 0) << option;
+        EXPECT_NEAR(box.EulerAngles().y, rotation ? 90 : 0, 1e-3) << option;
+        EXPECT_EQ(box.LocalScale().x, scale ? 3 : 1) << option;
+    }
+}
+
 TEST(Transformers, ARefusedChangeNamesItsFirstProblemAndStillAnswers) {
     const Testing::TestEngine engine;
     const Testing::LogCapture log;

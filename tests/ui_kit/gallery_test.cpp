@@ -1,6 +1,8 @@
+#include "engine/platform/culture.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/ui_test.h"
 #include "ui_kit/effects/ui_particle.h"
 #include "ui_kit/overlays/frame_helper.h"
@@ -151,6 +153,14 @@ TEST_F(Gallery, TheMeterAveragesOverAFullWindow) {
     engine.RunFrames(1);
     EXPECT_TRUE(Util::FrameHelper::ValidAvgFPS);
     EXPECT_NEAR(Util::FrameHelper::AvgFPS, 60, 0.01);
+
+    // Its labels write the rate as the device's owner writes numbers, to one decimal with halves to even.
+    Culture::Adopt(",", ".");
+    Util::FrameHelper::Visible = true;
+    Util::FrameHelper::MaxFPS = 72.25F;
+    engine.RunFrames(1);
+    EXPECT_EQ(Scene::Find("[FrameHelper]")->Find("Max")->GetComponent<Text>()->GetText(), "72,2 FPS (MAX)");
+    EXPECT_EQ(Scene::Find("[FrameHelper]")->Find("Average")->GetComponent<Text>()->GetText(), "60 FPS (AVG)");
 }
 
 } // namespace

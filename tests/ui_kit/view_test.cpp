@@ -40,6 +40,32 @@ TEST_F(Views, PopupsAndScreensCloseByButtonOrDimmerButNotByTheirPanel) {
     }
 }
 
+class CountingView : public UIBase {
+    DECLARE_COMPONENT(CountingView, UIBase)
+
+public:
+    void OnButtonEvent(Button* /*button*/) override { ++clicks; }
+
+    int clicks = 0;
+};
+DEFINE_COMPONENT(CountingView)
+
+TEST_F(Views, TheKitsButtonsBounceWhenTappedAndStillReachTheirScreen) {
+    for (const std::string base : {"Button", "Button_Red", "IconButton", "CloseButton"}) {
+        Show(R"({"name": "View", "components": {"CountingView": {}}, "children": [{"name": "Ok", "base": "UI/Kit/)" +
+             base + R"("}]})");
+        const auto scale = [&] { return Object("Ok").GetTransform().LocalScale().x; };
+        const auto button = UiSystem::Reach(Object("Ok"));
+        ASSERT_TRUE(button) << base;
+        engine.Tap(button->point);
+        engine.RunFrames(3);
+        EXPECT_EQ(Get<CountingView>("View").clicks, 1) << base;
+        EXPECT_GT(scale(), 1.1F) << base;
+        engine.RunSeconds(0.3);
+        EXPECT_EQ(scale(), 1) << base;
+    }
+}
+
 TEST_F(Views, AClickBounceRestartsAndEndsAtTheFirstScale) {
     Show(
         R"({"name": "Ok", "scale": 2, "components": {"Button": {"_onClick": "OnClickButton"}, "SimpleClickAnimation": {}}})");

@@ -1,6 +1,8 @@
 #include "common/damage_numbers/dmg_font.h"
 
+#include "battle/battle_manager.h"
 #include "characters/character_base.h"
+#include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -19,17 +21,10 @@ namespace Tavrel::Common::DMGFontSpace {
 namespace {
 
 // In canvas units.
+constexpr float PLAYER_LIFT = 10;
 constexpr float JITTER = 10;
 
-// A new number on a unit pushes those still showing over it this many font sizes up, so that a fast run of hits
-// stands in a column instead of piling up on one spot.
-constexpr float LINE = 0.9F;
-
-// A hit on the hero's side rises from above the unit's health bar, which it would hide if it rose from the body as the
-// others do.
-Vec3 AnchorOf(const CharacterBase& unit, E_DmgFontType look) {
-    if (look == E_DmgFontType::DF_Player)
-        return unit.GetWorldPos_ForHUDShow();
+Vec3 CenterOf(const CharacterBase& unit) {
     return unit.TF_Center() ? unit.TF_Center()->Position() : unit.Position();
 }
 
@@ -44,29 +39,20 @@ void DmgFont::Show(CharacterBase& hitUnit, std::string_view text_DmgAmount, bool
     SetObjectActive(true);
     if (_TXT_Dmg)
         _TXT_Dmg->SetText(text_DmgAmount);
-    _createdPos = AnchorOf(hitUnit, _dmgFontType);
-    PushUpEarlierNumbers(hitUnit);
+    _createdPos = CenterOf(hitUnit);
     _targetUnit = &hitUnit;
     ShowTask(hitUnit, text_DmgAmount, isCrit);
     UpdatePosition();
 }
 
-void DmgFont::ShowTask(CharacterBase& /*hitUnit*/, std::string_view /*text_DmgAmount*/, bool /*isCrit*/) {
+void DmgFont::ShowTask(CharacterBase& hitUnit, std::string_view /*text_DmgAmount*/, bool /*isCrit*/) {
     static RandomStream jitter;
     GetTransform().SetLocalScale(VEC_ONE);
     _showOffset = {_offsetX, _offsetY};
+    if (&hitUnit == BattleManager::Player())
+        _showOffset.y += PLAYER_LIFT;
     _showOffset.x += jitter.Range(-JITTER, JITTER);
     _showOffset.y += jitter.Range(-JITTER, JITTER);
-}
-
-void DmgFont::PushUpEarlierNumbers(const CharacterBase& hitUnit) {
-    const Transform* parent = GetTransform().Parent();
-    if (!parent || !_TXT_Dmg)
-        return;
-    for (const GameObject* sibling : parent->GetGameObject().Children())
-        if (DmgFont* earlier = sibling->GetComponent<DmgFont>();
-            earlier && earlier != this && earlier->IsObjectActive() && earlier->_targetUnit == &hitUnit)
-            earlier->_showOffset.y += LINE * _TXT_Dmg->FontSize();
 }
 
 void DmgFont::UpdatePosition() {
@@ -74,7 +60,7 @@ void DmgFont::UpdatePosition() {
     const auto* canvas = GetGameObject().GetComponentInParent<Canvas>();
     if (!camera || !canvas)
         return;
-    const Vec3 point = IsFollowTarget && _targetUnit ? AnchorOf(*_targetUnit, _dmgFontType) : _createdPos;
+    const Vec3 point = IsFollowTarget && _targetUnit ? CenterOf(*_targetUnit) : _createdPos;
     const Vec2 onScreen = Vec2(camera->WorldToScreenPoint(point)) / Vec2(camera->PixelWidth(), camera->PixelHeight());
     const Vec2 canvasSize = canvas->GetRectTransform().Size();
     Vec2 position = _showOffset + (onScreen - 0.5F) * canvasSize;

@@ -44,8 +44,6 @@ public:
     void Validate() const override;
 
 private:
-    void PushUpEarlierNumbers(const CharacterBase& hitUnit);
-
     E_DmgFontType _dmgFontType = E_DmgFontType::Unknown;
     Ref<Text> _TXT_Dmg;
     Ref<Animator> _anim;

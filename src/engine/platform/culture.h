@@ -12,6 +12,8 @@ public:
 
     // Until this is called, as in tests and tools, the separators are "." and ",".
     static void AdoptDevice();
+    // A culture known by other means, as in tests.
+    static void Adopt(std::string decimal, std::string group);
 };
 
 } // namespace Engine

@@ -46,13 +46,8 @@ CanvasPainter::Effect CanvasPainter::EffectAt(const GameObject& object, Effect i
     if (const auto* group = EnabledComponent<CanvasGroup>(object))
         inherited.tint.a *= group->Alpha();
 
-    const auto* button = EnabledComponent<Button>(object);
-    if (button && !button->Interactable())
+    if (const auto* button = EnabledComponent<Button>(object); button && !button->Interactable())
         inherited.tint = inherited.tint * INERT_BUTTON_TINT;
-    if (const float scale = button ? button->BounceScale() : 1; scale != 1) {
-        const Vec3 center{RectTransform::Of(button->GetGameObject()).WorldRect().Center(), 0};
-        inherited.motion *= ComposeMatrix(center * (1 - scale), QUAT_IDENTITY, Vec3(scale));
-    }
     return inherited;
 }
 
@@ -64,7 +59,7 @@ void CanvasPainter::PaintBranch(const GameObject& object, const Effect& inherite
         PaintGraphic(*graphic, effect);
 
     const std::size_t outerPlanes = _planes.size();
-    if (const auto* mask = EnabledComponent<RectMask>(object); mask && !TryPushMask(*mask, effect))
+    if (const auto* mask = EnabledComponent<RectMask>(object); mask && !TryPushMask(*mask))
         return;
     for (const GameObject* child : object.Children())
         if (child->IsActiveSelf() && !child->GetComponent<Canvas>())
@@ -78,7 +73,7 @@ void CanvasPainter::PaintGraphic(Graphic& graphic, const Effect& effect) {
     // Never below the canvas's own scale, or a label that pops up from nothing would be rasterised at every size.
     const float scale = std::max(_canvasScale, std::abs(graphic.GetTransform().WorldScale().x));
     _placed = graphic.Mesh(scale * _pixelsPerWorldUnit);
-    _placed.Transform(effect.motion * graphic.GetTransform().WorldMatrix());
+    _placed.Transform(graphic.GetTransform().WorldMatrix());
     if (effect.tint != COLOR_WHITE)
         _placed.Tint(effect.tint);
     if (_planes.empty())
@@ -90,9 +85,9 @@ void CanvasPainter::PaintGraphic(Graphic& graphic, const Effect& effect) {
 }
 
 // False when nothing shows through the mask.
-bool CanvasPainter::TryPushMask(const RectMask& mask, const Effect& effect) {
+bool CanvasPainter::TryPushMask(const RectMask& mask) {
     const Rect window = mask.Window();
-    const Mat4 matrix = effect.motion * mask.GetTransform().WorldMatrix();
+    const Mat4 matrix = mask.GetTransform().WorldMatrix();
     const Vec3 right = matrix[0];
     const Vec3 up = matrix[1];
     if (window.size.x <= 0 || window.size.y <= 0 || right == VEC_ZERO || up == VEC_ZERO)

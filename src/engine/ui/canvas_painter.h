@@ -19,8 +19,6 @@ private:
     // What the objects above do to the look of a branch.
     struct Effect {
         Color tint = COLOR_WHITE;
-        // In world space.
-        Mat4 motion{1};
     };
 
     static float PixelsPerWorldUnit(const Canvas& canvas);
@@ -28,7 +26,7 @@ private:
 
     void PaintBranch(const GameObject& object, const Effect& inherited);
     void PaintGraphic(Graphic& graphic, const Effect& effect);
-    bool TryPushMask(const RectMask& mask, const Effect& effect);
+    bool TryPushMask(const RectMask& mask);
 
     TriangleBatch* _batch = nullptr;
     float _pixelsPerWorldUnit = 1;

@@ -170,23 +170,93 @@ std::string SimpleTransformer2::FindProblem(const Transform* target, std::initia
 RoutineHandle SimpleTransformer2::StartChange(Transform& target, EOption option, float duration, Transform& begin,
                                               std::string_view endKey, std::string_view curveKey, Callback doneCallback,
                                               bool isClamped) {
-    if (!HasAny(option, EOption::Position | EOption::Rotation | EOption::Scale))
+    const ChangeRoutine routine = RoutineFor(option);
+    if (!routine)
         return Refuse("Change", fmt::format("해당 옵션을 실행할 수 없습니다. option: {}", static_cast<int>(option)),
                       doneCallback);
-    return StartRoutine(Co_Change(&target, option, duration, &begin, GetTransform(endKey), *GetCurve(curveKey),
-                                  std::move(doneCallback), isClamped));
+    return StartRoutine(routine(&target, duration, &begin, GetTransform(endKey), *GetCurve(curveKey),
+                                std::move(doneCallback), isClamped));
 }
 
-Routine SimpleTransformer2::Co_Change(Ref<Transform> target, EOption option, float duration, Ref<Transform> begin,
-                                      Ref<Transform> end, AnimationCurve curve, Callback doneCallback, bool isClamped) {
+// Bits beyond the three channels are ignored; null when none of them is set.
+SimpleTransformer2::ChangeRoutine SimpleTransformer2::RoutineFor(EOption option) {
+    const bool rotation = HasAny(option, EOption::Rotation);
+    const bool scale = HasAny(option, EOption::Scale);
+    if (HasAny(option, EOption::Position)) {
+        if (rotation && scale)
+            return Co_ChangeAll;
+        if (rotation)
+            return Co_ChangePositionAndRotation;
+        return scale ? Co_ChangePositionAndScale : Co_ChangePosition;
+    }
+    if (rotation && scale)
+        return Co_ChangeRotationAndScale;
+    if (rotation)
+        return Co_ChangeRotation;
+    return scale ? Co_ChangeScale : nullptr;
+}
+
+Routine SimpleTransformer2::Co_ChangeAll(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                         Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                         bool isClamped) {
+    return Co_ChangeChannels(EOption::Position | EOption::Rotation | EOption::Scale, target, duration, begin, end,
+                             std::move(curve), std::move(doneCallback), isClamped);
+}
+
+Routine SimpleTransformer2::Co_ChangePositionAndRotation(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                                         Ref<Transform> end, AnimationCurve curve,
+                                                         Callback doneCallback, bool isClamped) {
+    return Co_ChangeChannels(EOption::Position | EOption::Rotation, target, duration, begin, end, std::move(curve),
+                             std::move(doneCallback), isClamped);
+}
+
+Routine SimpleTransformer2::Co_ChangePositionAndScale(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                                      Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                                      bool isClamped) {
+    return Co_ChangeChannels(EOption::Position | EOption::Scale, target, duration, begin, end, std::move(curve),
+                             std::move(doneCallback), isClamped);
+}
+
+Routine SimpleTransformer2::Co_ChangeRotationAndScale(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                                      Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                                      bool isClamped) {
+    return Co_ChangeChannels(EOption::Rotation | EOption::Scale, target, duration, begin, end, std::move(curve),
+                             std::move(doneCallback), isClamped);
+}
+
+Routine SimpleTransformer2::Co_ChangePosition(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                              Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                              bool isClamped) {
+    return Co_ChangeChannels(EOption::Position, target, duration, begin, end, std::move(curve), std::move(doneCallback),
+                             isClamped);
+}
+
+Routine SimpleTransformer2::Co_ChangeRotation(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                              Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                              bool isClamped) {
+    return Co_ChangeChannels(EOption::Rotation, target, duration, begin, end, std::move(curve), std::move(doneCallback),
+                             isClamped);
+}
+
+Routine SimpleTransformer2::Co_ChangeScale(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                           Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                           bool isClamped) {
+    return Co_ChangeChannels(EOption::Scale, target, duration, begin, end, std::move(curve), std::move(doneCallback),
+                             isClamped);
+}
+
+// Writes the given channels and leaves the others as they are.
+Routine SimpleTransformer2::Co_ChangeChannels(EOption channels, Ref<Transform> target, float duration,
+                                              Ref<Transform> begin, Ref<Transform> end, AnimationCurve curve,
+                                              Callback doneCallback, bool isClamped) {
     const Pose from = PoseOf(*begin);
     for (float timer = 0; timer < duration && target && end; timer += Time::DeltaTime()) {
         const float t = curve.Evaluate(timer / duration);
-        Apply(*target, option, Blend(from, PoseOf(*end), isClamped ? Clamp01(t) : t));
+        Apply(*target, channels, Blend(from, PoseOf(*end), isClamped ? Clamp01(t) : t));
         co_await NextFrame();
     }
     if (target && end)
-        Apply(*target, option, PoseOf(*end));
+        Apply(*target, channels, PoseOf(*end));
     if (doneCallback)
         doneCallback();
 }

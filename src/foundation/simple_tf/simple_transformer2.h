@@ -75,8 +75,29 @@ private:
                               std::string_view endKey, std::string_view curveKey, Callback doneCallback,
                               bool isClamped);
 
-    static Routine Co_Change(Ref<Transform> target, EOption option, float duration, Ref<Transform> begin,
-                             Ref<Transform> end, AnimationCurve curve, Callback doneCallback, bool isClamped);
+    // One routine for each set of channels that a change may move; all share Co_ChangeChannels.
+    using ChangeRoutine = Routine (*)(Ref<Transform> target, float duration, Ref<Transform> begin, Ref<Transform> end,
+                                      AnimationCurve curve, Callback doneCallback, bool isClamped);
+    static ChangeRoutine RoutineFor(EOption option);
+    static Routine Co_ChangeAll(Ref<Transform> target, float duration, Ref<Transform> begin, Ref<Transform> end,
+                                AnimationCurve curve, Callback doneCallback, bool isClamped);
+    static Routine Co_ChangePositionAndRotation(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                                Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                                bool isClamped);
+    static Routine Co_ChangePositionAndScale(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                             Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                             bool isClamped);
+    static Routine Co_ChangeRotationAndScale(Ref<Transform> target, float duration, Ref<Transform> begin,
+                                             Ref<Transform> end, AnimationCurve curve, Callback doneCallback,
+                                             bool isClamped);
+    static Routine Co_ChangePosition(Ref<Transform> target, float duration, Ref<Transform> begin, Ref<Transform> end,
+                                     AnimationCurve curve, Callback doneCallback, bool isClamped);
+    static Routine Co_ChangeRotation(Ref<Transform> target, float duration, Ref<Transform> begin, Ref<Transform> end,
+                                     AnimationCurve curve, Callback doneCallback, bool isClamped);
+    static Routine Co_ChangeScale(Ref<Transform> target, float duration, Ref<Transform> begin, Ref<Transform> end,
+                                  AnimationCurve curve, Callback doneCallback, bool isClamped);
+    static Routine Co_ChangeChannels(EOption channels, Ref<Transform> target, float duration, Ref<Transform> begin,
+                                     Ref<Transform> end, AnimationCurve curve, Callback doneCallback, bool isClamped);
     static Routine Co_ChangePositionBezier(Ref<Transform> target, float duration, EUpdateOption updateOption,
                                            BezierPath path, AnimationCurve curve, Callback doneCallback);
     static Routine Co_Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange, float rangeRatio,

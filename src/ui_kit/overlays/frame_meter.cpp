@@ -1,6 +1,7 @@
 #include "ui_kit/overlays/frame_meter.h"
 
 #include "engine/core/time.h"
+#include "engine/platform/culture.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/define_component.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,14 @@ constexpr float FONT_SIZE = 30;
 // As fractions of the screen.
 constexpr float LINE_STEP = 0.0225F;
 constexpr Vec2 LABEL_SIZE{0.1F, 0.02F};
+
+// To one decimal, halves to even, written the way the device's owner writes numbers.
+std::string RateText(float value) {
+    std::string text = fmt::format("{:g}", std::nearbyint(static_cast<double>(value) * 10) / 10);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, Culture::DecimalSeparator());
+    return text;
+}
 
 } // namespace
 
@@ -77,7 +86,7 @@ void FrameMeter::ShowLine(Text* label, int line, float value, std::string_view s
     label->GetRectTransform().SetSizeDelta(LABEL_SIZE * screen / pixelsPerUnit);
     // In a small window the full size would make the lines overlap.
     label->SetFontSize(std::min(FONT_SIZE, step) / pixelsPerUnit);
-    label->SetText(fmt::format("{:g} FPS{}", std::nearbyint(value * 10.0) / 10, suffix));
+    label->SetText(fmt::format("{} FPS{}", RateText(value), suffix));
 }
 
 } // namespace Halvora::Util

@@ -85,18 +85,6 @@ TEST_F(UiPainting, AMeshIsBuiltOnlyWhenDrawnAfterAChange) {
     EXPECT_EQ(builds, 2);
 }
 
-TEST_F(UiPainting, AButtonSinksWhileHeldAndSpringsBack) {
-    Show(R"({"components": {"RectTransform": {"_size": 100}, "Image": {}, "Button": {}}})");
-    Press({270, 480});
-    engine.RunSeconds(0.2);
-    EXPECT_TRUE(IsNear(PaintedBounds(), {{224, 434}, {92, 92}}));
-    Release();
-    engine.RunSeconds(0.1);
-    EXPECT_GT(PaintedBounds().size.x, 102);
-    engine.RunSeconds(0.5);
-    EXPECT_TRUE(IsNear(PaintedBounds().size, {100, 100}));
-}
-
 TEST_F(UiPainting, AWorldCanvasFacesTheCameraAndIsSkippedOutOfSight) {
     Transform& eye = GameObject::Create("Camera").AddComponent<Camera>().GetTransform();
     eye.SetPosition({0, 10, -10});
