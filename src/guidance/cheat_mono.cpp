@@ -81,8 +81,11 @@ void CheatMono::KeepForDevelopment(Component* hiddenButton) {
         hiddenButton->SetObjectActive(Halvora::BuildTools::BuildSetting::IS_DEV());
 }
 
+// Only an owned weapon goes into a slot.
 void CheatMono::EquipTestWeapon() {
     constexpr int TEST_WEAPON = 10001;
+    if (!WeaponManager::GetWeaponStatus_ByWeaponId(TEST_WEAPON))
+        WeaponManager::AcquireWeapon(TEST_WEAPON);
     WeaponManager::EquipSubWeapon(TEST_WEAPON, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "characters/allies/ally.h"
 #include "characters/allies/field_ally_manager.h"
 #include "characters/character_basic_compos.h"
+#include "engine/navigation/navigation.h"
 #include "progression/allies/ally_manager.h"
 #include "support/monster_field.h"
 
@@ -63,6 +64,25 @@ TEST_F(AllyTest, AnAllyThatIsLeftBehindRunsBackAndFollowsAgain) {
     // Against the shore, where a place on the ring would be out of reach.
     Drag({0, -1}, 4);
     Hero().SetLookVector(VEC_FORWARD);
+    allies[0]->ChangeState(E_UnitState::Ally_ReGroup);
+    EXPECT_TRUE(RunUntilState(ally, E_UnitState::Idle));
+}
+
+TEST_F(AllyTest, AtTheRimTheAnchorStaysOnTheRingAndTheAllyStopsShortOfIt) {
+    const Ally& ally = Equip(LAMB);
+    const auto standStill = [&](Vec3 position) {
+        PlaceHero(position);
+        Hero().SetLookVector(VEC_FORWARD);
+        engine.RunSeconds(1);
+        return ally.AnchorPos() - Hero().Position();
+    };
+    const Vec3 ring = standStill(VEC_ZERO);
+    EXPECT_LT(glm::distance(ally.AnchorFooting(), ally.AnchorPos()), 1e-4F);
+
+    // Just inside the rim of the walkable area south of the start, with the ally's place on the ring beyond it.
+    const Vec3 rim = Navigation::WalkStraight(VEC_ZERO, VEC_FORWARD * -100.0F).value();
+    EXPECT_LT(glm::distance(standStill(rim + VEC_FORWARD * 1.2F), ring), 1e-4F);
+    EXPECT_GT(glm::distance(ally.AnchorFooting(), ally.AnchorPos()), 0.5F);
     allies[0]->ChangeState(E_UnitState::Ally_ReGroup);
     EXPECT_TRUE(RunUntilState(ally, E_UnitState::Idle));
 }

@@ -82,6 +82,27 @@ TEST_F(SpawnGroupTest, AMainQuestForItsMonsterBringsOneBackEarly) {
     EXPECT_EQ(group.EnemyCount(), full);
 }
 
+TEST_F(SpawnGroupTest, AMainQuestAfterTimeAwayLeavesTheGroupToCatchUpAtOnce) {
+    const auto quests = Halvora::Statics::DataBase::GetValues<Halvora::Statics::QuestData>();
+    const auto catching = std::ranges::find_if(quests, [](const auto* quest) {
+        return quest->Quest_Type_Enum == E_QuestType::Main && quest->Condition_Type_Enum == E_GlobalEventType::Ally_Get;
+    });
+    ASSERT_NE(catching, quests.end());
+    EnemySpawnGroup& group = *WorldManager::FindEnemySpawnGroup((*catching)->Condition_Param);
+    const int full = group.EnemyCount();
+    ASSERT_GE(full, 2);
+    KnockOut(*group.Members().front());
+    KnockOut(*group.Members().front());
+
+    // Both places fell due while the game was away, and nothing has looked at the clock since.
+    const std::int64_t later = WallClock::AddSeconds(WallClock::NowTicks(), 2.5 * group.RespawnCoolTime());
+    WallClock::SetSource([later] { return later; });
+    QuestManager::ReceiveQuest((*catching)->id);
+    EXPECT_EQ(group.EnemyCount(), full - 1);
+    engine.RunFrames(2);
+    EXPECT_EQ(group.EnemyCount(), full);
+}
+
 TEST_F(SpawnGroupTest, ASwitchedOffGroupCatchesUpOnlyWhenTheGameIsPaused) {
     EnemySpawnGroup& group = Group(LAMBS);
     const int full = group.EnemyCount();

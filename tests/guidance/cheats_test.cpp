@@ -80,6 +80,20 @@ TEST_P(Cheats, EveryKeyActsInADevelopmentBuildOnly) {
     EXPECT_EQ(amount(Stackable_Wood)() - wood, GetParam() ? 1000 : 0);
 }
 
+TEST_P(Cheats, TheWeaponButtonsPutTheTestWeaponIntoTheFirstSubSlotOfAnyAccount) {
+    constexpr int TEST_WEAPON = 10001;
+    ASSERT_FALSE(WeaponManager::GetWeaponStatus_ByWeaponId(TEST_WEAPON));
+    for (const char* button :
+         {"AccountExpBarUI/BTN_Cheat2", "AccountExpBarUI/BTN_Cheat2", "PlayerHpBar_MainHud/BTN_Cheat"}) {
+        WeaponManager::UnequipSubWeaponAtSlot(0);
+        Hud().Find(button)->GetComponent<Button>()->RaiseClick();
+        const auto held = WeaponManager::GetWeaponStatus_AtEquipSlot(0);
+        EXPECT_EQ(held && held->ID_Weapon == TEST_WEAPON, GetParam()) << button;
+    }
+    const auto owned = WeaponManager::GetWeaponStatus_ByWeaponId(TEST_WEAPON);
+    EXPECT_EQ(owned ? owned->Count : 0, GetParam() ? 1 : 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, Cheats, testing::Bool());
 
 } // namespace

@@ -234,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     3,
                     0,
-                    false}));
+                    false},
+        // Progress past the target, as play may leave it.
+        QuestRecord{
+            "past_target", R"({"act":"{\"3\":12}","cmp":"[1,2]"})", E_TutoProgress::KillSheep, {}, 3, 12, false}));
 
 } // namespace
 } // namespace Tavrel

@@ -7,7 +7,7 @@ namespace {
 using enum E_TutoProgress;
 using Tutorial = Testing::GuidedGame;
 
-TEST_F(Tutorial, TheGuideShowsTheFirstQuestAndThenLeavesForTheCamp) {
+TEST_F(Tutorial, TheGuideShowsTheFirstQuestAndThenHandsOutTheStonesAtTheCamp) {
     const Transform& guide = Placed("Guide")->GetTransform();
     PlaceHero(guide.Position() - VEC_FORWARD);
     Tap("QuestPopupView/BTN_Confirm");
@@ -17,7 +17,8 @@ TEST_F(Tutorial, TheGuideShowsTheFirstQuestAndThenLeavesForTheCamp) {
     engine.RunFrames(2);
     EXPECT_EQ(guide.Position(), Placed("GuideSpot")->GetTransform().Position());
     PlaceHero(guide.Position() - VEC_FORWARD);
-    EXPECT_FALSE(Shows("QuestPopupView") || Shows("MainQuestView"));
+    EXPECT_TRUE(Shows("MainQuestView"));
+    EXPECT_TRUE(QuestManager::IsQuestInActive(QuestManager::GetNpcQuestList(E_NpcType::Kein_Main)->front()));
 }
 
 TEST_F(Tutorial, AFieldArrowLeadsTheHeroAndThenHoversOverItsPlace) {

@@ -20,8 +20,12 @@ public:
     // Also brings it to life.
     void Init(const Halvora::Statics::AllyData* data, IAllyOwner* ownerPlayer);
 
+    // Its place on the ring round the owner, which may lie in a wall or over water.
     Vec3 AnchorPos() const { return _anchorPos; }
     void SetAnchorPos(Vec3 position) { _anchorPos = position; }
+    // Where it goes to be at its anchor: as far toward it as a straight walk from the owner gets.
+    Vec3 AnchorFooting() const { return _anchorFooting; }
+    void SetAnchorFooting(Vec3 position) { _anchorFooting = position; }
     Quat AnchorQuaternion() const { return _anchorQuaternion; }
     void SetAnchorQuaternion(Quat rotation) { _anchorQuaternion = rotation; }
 
@@ -44,6 +48,7 @@ private:
     const Halvora::Statics::AllyData* _data = nullptr;
     Ref<IAllyOwner> _ownerPlayer;
     Vec3 _anchorPos = VEC_ZERO;
+    Vec3 _anchorFooting = VEC_ZERO;
     Quat _anchorQuaternion = QUAT_IDENTITY;
 };
 

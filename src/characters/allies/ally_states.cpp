@@ -14,7 +14,7 @@ void State_Idle_Ally::OnUpdate(Ally& host) {
     if (host.InBattle() && !host.InAirborne())
         host.ChangeState(E_UnitState::AttackReady);
     else
-        host.Move_Agent(host.AnchorPos());
+        host.Move_Agent(host.AnchorFooting());
 }
 
 void State_AttackReady_Ally::OnStart(Ally& host) {
@@ -44,10 +44,10 @@ void State_ReGroup_Ally::OnStart(Ally& host) {
 void State_ReGroup_Ally::OnUpdate(Ally& host) {
     if (!host.IsAlive())
         return;
-    if (SqrLength(host.AnchorPos() - host.Position()) <= CharacterBase::MOVE_STOP_DISTANCE)
+    if (SqrLength(host.AnchorFooting() - host.Position()) <= CharacterBase::MOVE_STOP_DISTANCE)
         host.TerminateState();
     else
-        host.Move_Agent(host.AnchorPos());
+        host.Move_Agent(host.AnchorFooting());
 }
 
 void State_ReGroup_Ally::OnFinish(Ally& host, E_UnitState /*nextStateKey*/) {

@@ -54,7 +54,7 @@ void FieldAllyManager::EquipAlly(int slotIndex, const AllyStatus* allyStatus) {
     ally.Init(data, _owner);
     _equipAllyDict[slotIndex] = &ally;
     UpdateWeaponsAnchorPos();
-    ally.ForceMove(ally.AnchorPos());
+    ally.ForceMove(ally.AnchorFooting());
     AnnounceAllies();
 }
 
@@ -79,21 +79,24 @@ void FieldAllyManager::UpdateWeaponsAnchorPos() {
         return;
     const Transform& root = _owner->GetRootTransform();
     const Vec3 centre = root.Position() + root.Forward() * _orderProp_OffsetZ;
-    _anchors.clear();
     std::size_t index = 0;
     for (const auto& [slotIndex, ally] : _equipAllyDict) {
         const float angle = RingAngle(index++, _equipAllyDict.size(), _orderProp_Spread);
         if (ally)
-            _anchors.push_back(centre + AngleAxis(angle, VEC_UP) * VEC_FORWARD * _orderProp_Radius);
+            ally->SetAnchorPos(centre + AngleAxis(angle, VEC_UP) * VEC_FORWARD * _orderProp_Radius);
     }
     // An ally could never arrive at an anchor in a wall or over water, and one put behind a fence could never come
     // back.
-    Navigation::WalkStraightToEach(root.Position(), _anchors);
-    auto anchor = _anchors.begin();
+    _footings.clear();
+    for (const auto& [slotIndex, ally] : _equipAllyDict)
+        if (ally)
+            _footings.push_back(ally->AnchorPos());
+    Navigation::WalkStraightToEach(root.Position(), _footings);
+    auto footing = _footings.begin();
     for (const auto& [slotIndex, ally] : _equipAllyDict) {
         if (!ally)
             continue;
-        ally->SetAnchorPos(*anchor++);
+        ally->SetAnchorFooting(*footing++);
         ally->SetAnchorQuaternion(LookRotation(root.Forward()));
     }
 }
@@ -102,7 +105,7 @@ void FieldAllyManager::ResetAlliesPosImmediately() {
     UpdateWeaponsAnchorPos();
     for (const auto& [slotIndex, ally] : _equipAllyDict)
         if (ally && ally->IsAlive())
-            ally->ForceMove(ally->AnchorPos());
+            ally->ForceMove(ally->AnchorFooting());
 }
 
 void FieldAllyManager::ResponAllies() {
@@ -111,7 +114,7 @@ void FieldAllyManager::ResponAllies() {
             ally->RefillFullHp();
         } else if (ally) {
             ally->ResetAndAlive();
-            ally->ForceMove(ally->AnchorPos());
+            ally->ForceMove(ally->AnchorFooting());
         }
     }
 }

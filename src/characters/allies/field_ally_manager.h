@@ -51,7 +51,7 @@ private:
 
     Ref<IAllyOwner> _owner;
     Halvora::Util::OrderedMap<int, Ref<Ally>> _equipAllyDict;
-    std::vector<Vec3> _anchors; // kept for the next frame's
+    std::vector<Vec3> _footings; // kept for the next frame's
 };
 
 } // namespace Tavrel::ArcadeWorld::Battle

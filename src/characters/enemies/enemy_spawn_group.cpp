@@ -181,7 +181,8 @@ void EnemySpawnGroup::TraceCheck(bool spawned) const {
 void EnemySpawnGroup::CreateEnemyAndUpdateStatus(bool /*isForce*/) {
     if (!SpawnNextDue())
         return;
-    const float seconds = SecondsUntilDue();
+    // The group may have been due before the quest came, as after time away: the alarm then rings at once.
+    const float seconds = std::max(SecondsUntilDue(), 0.0F);
     _respawnTimer.StartTimer(seconds);
     TestLogError("StartTimer:{0}", seconds);
     if (IsFull())

@@ -36,9 +36,10 @@ const QuestData* FindRow(int questId) {
     return row;
 }
 
-// A stored progress may be anything: below zero a quest could never be achieved.
-int BoundProgress(const QuestData& quest, int progress) {
-    return std::clamp(progress, 0, std::max(quest.Condition_Value, 0));
+// A stored progress may be anything: below zero a quest could never be achieved. Above its target it stays as it was,
+// as progress may pass the target in play.
+int BoundProgress(int progress) {
+    return std::max(progress, 0);
 }
 
 // The rows from the first quest on, as far as they are linked.
@@ -100,7 +101,7 @@ bool QuestManager::OnInit() {
     const auto stored = _saveData->ActiveQuests;
     for (const auto& [id, progression] : stored)
         if (const QuestData* row = FindRow(id); row && IsQuestAddable(id))
-            AddQuestInstance(*row, BoundProgress(*row, progression));
+            AddQuestInstance(*row, BoundProgress(progression));
     GoOnWithMainLine();
     GlobalEventManager::RegistListener(&QuestManager::OnUpdateEventCount);
     return true;
@@ -140,7 +141,7 @@ void QuestManager::GoOnWithMainLine() {
     for (std::size_t i = 0; i < next; ++i)
         if (!IsQuestCompleted(line[i]->id))
             _saveData->CompletedQuests.push_back(line[i]->id);
-    AddQuestInstance(quest, BoundProgress(quest, progress));
+    AddQuestInstance(quest, BoundProgress(progress));
     ReserveSave();
 }
 

@@ -23,17 +23,23 @@ Routine NPC_Cain::Co_Start() {
         MoveToBonfire(false);
     else
         OnBoardingManager::OnChangeTutoProgress.Add(this, &Self::UpdateTutoProgress);
-    if (_mainQuestNPCModule)
-        _mainQuestNPCModule->SetObjectActive(hasMoved);
-    else
-        Validate();
+    SetQuestGiverActive(hasMoved);
 }
 
 void NPC_Cain::UpdateTutoProgress(E_TutoProgress progress) {
     if (progress != _tutoProgress_MoveToBonFire)
         return;
     MoveToBonfire(false);
+    SetQuestGiverActive(true);
     OnBoardingManager::OnChangeTutoProgress.RemoveAll(this);
+}
+
+// The giver hands out its quest only at the bonfire.
+void NPC_Cain::SetQuestGiverActive(bool active) {
+    if (_mainQuestNPCModule)
+        _mainQuestNPCModule->SetObjectActive(active);
+    else
+        Validate();
 }
 
 void NPC_Cain::MoveToBonfire(bool /*playAnim*/) {

@@ -15,8 +15,8 @@ class NPC;
 
 namespace Tavrel::OnBoarding {
 
-// The guide. It waits where the game begins and moves to the bonfire at its step. The quest giver that it carries takes
-// up its work only from the next launch on.
+// The guide. It waits where the game begins and moves to the bonfire at its step, where the quest giver that it
+// carries takes up its work.
 class NPC_Cain final : public Halvora::Util::BehaviourBase {
     DECLARE_COMPONENT(NPC_Cain, Halvora::Util::BehaviourBase)
 
@@ -30,6 +30,7 @@ public:
 
 private:
     Routine Co_Start();
+    void SetQuestGiverActive(bool active);
 
     E_TutoProgress _tutoProgress_MoveToBonFire = E_TutoProgress::None;
     Ref<ArcadeWorld::ForBuilding::BonFire> _hostBonFire;
