@@ -51,6 +51,16 @@ TEST_F(AbilityPopup, EveryShippedAbilityCanBeBoughtToItsMaximum) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(AbilityPopup, ShowsTheCounterOfAKindThatItAsksForThoughNoneIsHeld) {
+    UserDataManager::AddStackableItem(Stackable_Meat, 5);
+    WorldManager::MainUI()->OpenPopup_AbilityView();
+    EXPECT_FALSE(Shows("AbilityPopupView/Counters/WoodCounter")) << "nothing for sale costs wood before Power 2";
+
+    TryLevelUp(Power);
+    EXPECT_EQ(UserDataManager::GetStackableItemAmount(Stackable_Wood), 0);
+    EXPECT_TRUE(Shows("AbilityPopupView/Counters/WoodCounter")) << "Cargo, now for sale, costs wood";
+}
+
 // Power costs wood twice over, and Cargo is free but needs Power 2.
 class OddPrices : public AbilityPopup {
 protected:
