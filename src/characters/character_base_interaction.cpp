@@ -11,8 +11,9 @@ void CharacterBase::Init_IInteractableCharacter() {
 
 void CharacterBase::EnterInteractionPlace(E_InteractionType interactionType, Transform* interactionHostTF,
                                           bool isSetLookingTarget) {
-    if (!_inBattle)
-        _harvastableObjectsInRange.Add({interactionType, interactionHostTF, isSetLookingTarget});
+    // Kept in battle too: the work starts once the fight is over, and a place that appears under a fighting unit,
+    // such as a tree that grows back, reports no second entry.
+    _harvastableObjectsInRange.Add({interactionType, interactionHostTF, isSetLookingTarget});
 }
 
 void CharacterBase::ExitInteractionPlace(E_InteractionType /*interactionType*/, Transform* interactionHostTF) {

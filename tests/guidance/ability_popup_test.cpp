@@ -51,6 +51,32 @@ TEST_F(AbilityPopup, EveryShippedAbilityCanBeBoughtToItsMaximum) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+// Any upgrade achieves an upgrade quest, so up to the ball pouch, whose level alone shows the ball button, each lesson
+// of the tutorial has only the row that its quest names for sale.
+TEST_F(AbilityPopup, EachEarlyUpgradeLessonHasOnlyItsOwnRowForSale) {
+    for (const auto kind : {Stackable_Wood, Stackable_Rock, Stackable_Meat, Stackable_Bone})
+        UserDataManager::AddStackableItem(kind, 1000);
+    const auto abilities = Halvora::Statics::DataBase::GetValues<Halvora::Statics::AbilityListElementInfo>();
+    WorldManager::MainUI()->OpenPopup_AbilityView();
+    for (const E_AbilityType lesson : {Power, Cargo, WeaponTech, MonsterBallCount}) {
+        for (const auto* ability : abilities)
+            EXPECT_EQ(Shows("Row_" + EnumName(ability->AbilityType_Enum) + "/BTN_LevelUp"),
+                      ability->AbilityType_Enum == lesson)
+                << "at the lesson of " << EnumName(lesson) << ", " << ability->Title;
+        TryLevelUp(lesson);
+    }
+}
+
+TEST_F(AbilityPopup, ShowsTheCounterOfAKindThatItAsksForThoughNoneIsHeld) {
+    UserDataManager::AddStackableItem(Stackable_Meat, 5);
+    WorldManager::MainUI()->OpenPopup_AbilityView();
+    EXPECT_FALSE(Shows("AbilityPopupView/Counters/WoodCounter")) << "nothing for sale costs wood before Power 2";
+
+    TryLevelUp(Power);
+    EXPECT_EQ(UserDataManager::GetStackableItemAmount(Stackable_Wood), 0);
+    EXPECT_TRUE(Shows("AbilityPopupView/Counters/WoodCounter")) << "Cargo, now for sale, costs wood";
+}
+
 // Power costs wood twice over, and Cargo is free but needs Power 2.
 class OddPrices : public AbilityPopup {
 protected:

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "guidance/quests/npc.h"
 #include "guidance/quests/views/quest_panel_view.h"
+#include "guidance/quests/views/quest_view_manager.h"
 #include "guided_game.h"
 
 namespace Tavrel {
@@ -113,6 +114,15 @@ TEST_F(Quests, PanelsKeepTheOrderOfTheIdsAndAreUsedAgain) {
     EXPECT_THAT(PanelIds(), ElementsAre(1, 7, 101));
     EXPECT_EQ(panel->QuestID(), 7);
     EXPECT_FALSE(panel->IsCompleted());
+}
+
+TEST_F(Quests, ThePopupSaysWhatItsRewardIs) {
+    for (const int id : {3, 101})
+        QuestManager::ReceiveQuest(id);
+    for (const auto& [id, count] : {std::pair(3, "X9"), std::pair(101, "4 XP")}) {
+        QuestViewManager::ShowQuestPopup(id);
+        EXPECT_EQ(TextOf("QuestPopupView/TMP_RewardCount"), count) << id;
+    }
 }
 
 TEST_F(Quests, AGiverHandsOutItsChainAndFollowsIt) {

@@ -68,6 +68,23 @@ TEST(Drive, ButtonsArePlacedAndPressedAsInAScreenshot) {
     EXPECT_EQ(game.Do("state")["errors"], 2);
 }
 
+TEST(Drive, WithoutAClockTheWallClockStillKeepsPaceWithTheFrames) {
+    const TemporaryFolder data;
+    ChildProcess drive({Program("tavrel-drive"), "--data-dir", data.Path(), "--seed", "1"});
+    for (const char* command : {"boot", "pause", "wait 10", "resume"}) {
+        drive.WriteLine(command);
+        EXPECT_THAT(drive.ReadLine().value_or("none"), HasSubstr("\"ok\"")) << command;
+    }
+    EXPECT_EQ(drive.Finish(), 0);
+    // Back after more than five seconds away, the game announces itself again.
+    const std::string journal = data.Read("journal.jsonl");
+    std::size_t announced = 0;
+    for (std::size_t at = journal.find("activate_app"); at != std::string::npos;
+         at = journal.find("activate_app", at + 1))
+        ++announced;
+    EXPECT_EQ(announced, 2) << journal;
+}
+
 TEST(Drive, ABadCommandIsAnErrorAndEndsTheRun) {
     const TemporaryFolder data;
     for (const char* command : {"fly", "wait", "wait nan", "wait -1", "press 1", "state now", "tap Nothing", "key F13",

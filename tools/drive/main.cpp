@@ -35,10 +35,15 @@ int main(int argc, char** argv) {
     commandLine.AddGameOptions();
     commandLine.AddOption("--seed", "N", "Seed all chance",
                           [&](const std::string& value) { return (options.seed = ParseSeed(value)).has_value(); });
-    commandLine.AddOption("--clock", "TIME", "Start the wall clock here, such as 2026-01-01T10:00:00",
+    commandLine.AddOption("--clock", "TIME",
+                          "Start the wall clock here, such as 2026-01-01T10:00:00, instead of at the time of day",
                           [&](const std::string& value) { return (options.clock = ParseClock(value)).has_value(); });
 
     return commandLine.Run(argc, argv, [&] {
+        // Frames run far faster than real time, so the wall clock follows them, or respawns and eggs would never
+        // come due in a long run.
+        if (!options.clock)
+            options.clock = Engine::WallClock::NowTicks();
         Engine::Application::QuitOnSignals();
         Drive::Driver driver(options);
         return Drive::RunCommands(driver, std::cin, std::cout);

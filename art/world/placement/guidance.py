@@ -5,7 +5,6 @@ from .. import layout
 from .writer import placed, write_template
 
 HARVEST_REACH = 1.1
-ABOVE_QUEST_MARK = 3.8
 GIVER_TYPES = {
     layout.MEADOW: "Farmer",
     layout.DESERT: "Trader",
@@ -27,9 +26,11 @@ def _arrow_places():
     """(step, place, whether the camera visits it). Quests about monsters bring their own camera visit."""
     site = {building.name: building.purchase_place for building in layout.BUILDINGS}
     clearing = {name: one.at for name, one in layout.CLEARINGS.items()}
+    # The first quest is under way from the start, and the guide only repeats it: both steps lead to the trees.
+    first_tree = _beside_first("Tree", "glade")
     return [
-        ("GameStarted", layout.GUIDE_AT_START, False),
-        ("GetWood", _beside_first("Tree", "glade"), False),
+        ("GameStarted", first_tree, False),
+        ("GetWood", first_tree, False),
         ("BuildCampfire", site["Bonfire"], True),
         ("KillSheep", clearing["pasture"], False),
         ("KillSheep_2", clearing["pasture"], False),
@@ -48,8 +49,7 @@ def _arrow_places():
 
 def _arrow(step, at, focus):
     fields = {"_targetProgress": step, "_focusCamWhenTargeted": focus}
-    lifted = {"overrides": {"Marker": {"position": [0, ABOVE_QUEST_MARK, 0]}}} if at == layout.GUIDE_AT_START else {}
-    return placed(f"Arrow_{step}", "World/Guidance/FieldArrow", at, components={"OnBoardingFieldArrow": fields}, **lifted)
+    return placed(f"Arrow_{step}", "World/Guidance/FieldArrow", at, components={"OnBoardingFieldArrow": fields})
 
 
 def _lock(lock):

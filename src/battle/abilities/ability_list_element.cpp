@@ -129,6 +129,14 @@ bool AbilityListElement::IsLocked() const {
     return required != E_AbilityType::None && AbilityManager::GetAbilityLevel(required) < _def_UpgCost->LockCondLevel;
 }
 
+bool AbilityListElement::AsksFor(E_StackableItemType kind) const {
+    if (!_def_Contents || !_def_UpgCost || IsMaxed() || IsLocked())
+        return false;
+    const auto& costs = *_def_UpgCost;
+    return std::ranges::any_of(std::array{costs.Cost1_Type_Enum, costs.Cost2_Type_Enum, costs.Cost3_Type_Enum},
+                               [kind](E_StackableItemType cost) { return cost == kind; });
+}
+
 void AbilityListElement::RefreshUI() {
     if (!ReadLevel())
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "statics/enums/ability_type.h"
+#include "statics/enums/stackable_item_type.h"
 #include "ui_kit/ui_base.h"
 
 namespace Halvora::Statics {
@@ -34,6 +35,8 @@ public:
     void Init(std::function<void()> onLevelUp);
     E_AbilityType AbilityType() const { return _abilityType; }
     void RefreshUI();
+    // Whether the price of the next level, while it is for sale, takes some of this kind.
+    bool AsksFor(E_StackableItemType kind) const;
     // Refuses at the maximum, with the requirement unmet or without the whole price.
     void TryLevelUp();
     void SetCurLevelWeaponTechIcon();

@@ -39,9 +39,6 @@ void AbilityPopupView::Show(std::function<void()> onClose) {
     if (onClose)
         OnClose.Add(this, std::move(onClose));
     RefreshAllUI();
-    for (StackableItemHud* counter : {_soulStoneHud, _soulStone2Hud, _soulStone3Hud, _woodHud})
-        if (UserDataManager::GetStackableItemAmount(counter->TargetItemType()) > 0)
-            counter->SetObjectActive(true);
     _scrollRect->SetVerticalNormalizedPosition(TOP);
     OnBoardingManager::EnterAbilityPopupStep();
     SoundManager::PlaySfx("UI_Open");
@@ -57,6 +54,18 @@ void AbilityPopupView::Hide() {
 void AbilityPopupView::RefreshAllUI() {
     for (AbilityListElement* row : _abilityListElements)
         row->RefreshUI();
+    ShowCountersInUse();
+}
+
+// A price in a kind is read against its counter, so the counter shows even while the account holds none of it.
+void AbilityPopupView::ShowCountersInUse() {
+    for (StackableItemHud* counter : {_soulStoneHud, _soulStone2Hud, _soulStone3Hud, _woodHud}) {
+        const E_StackableItemType kind = counter->TargetItemType();
+        const bool isPriced = std::ranges::any_of(
+            _abilityListElements, [kind](const Ref<AbilityListElement>& row) { return row && row->AsksFor(kind); });
+        if (isPriced || UserDataManager::GetStackableItemAmount(kind) > 0)
+            counter->SetObjectActive(true);
+    }
 }
 
 void AbilityPopupView::OnChangeStackableItem(E_StackableItemType type, int /*value*/) {

@@ -42,6 +42,8 @@ public:
     void Validate() const override;
 
 private:
+    void ShowCountersInUse();
+
     Ref<Transform> _abilityListElementContainer;
     std::vector<Ref<AbilityListElement>> _abilityListElements;
     Ref<Stackable::StackableItemHud> _soulStoneHud;

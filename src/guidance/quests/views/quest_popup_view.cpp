@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "guidance/quests/quest_manager.h"
 #include "guidance/tutorial/on_boarding_manager.h"
+#include "statics/records/quest_data.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,17 @@ DEFINE_COMPONENT(QuestPopupView_Base, BTN_BgBlack, BTN_Confirm, BTN_Close, IMG_Q
                  IMG_Guage, IMG_BtnFrame_Off, IMG_BtnFrame_On, TMP_Title, TMP_CondCount, TMP_RewardCount,
                  TMP_Content_Title, TMP_Content_Desc, TMP_Guage, TMP_Confirm)
 DEFINE_COMPONENT(QuestPopupView, _progressView)
+
+namespace {
+
+// The experience star alone reads as nothing in particular; its amount says what it is.
+std::string RewardCountText(const QuestInstance& instance) {
+    if (instance.Data().Reward_Type_Enum == E_ItemType::Exp)
+        return fmt::format("{0} XP", instance.Reward_Count());
+    return fmt::format("X{0}", instance.Reward_Count());
+}
+
+} // namespace
 
 void QuestPopupView::Validate() const {
     if (!_progressView || !BTN_Confirm || !BTN_Close || !IMG_QuestIcon_Cond || !IMG_QuestIcon_Reward ||
@@ -34,7 +46,7 @@ void QuestPopupView::Show(const QuestInstance& instance) {
     IMG_QuestIcon_Cond->SetSprite(instance.ConditionTypeIcon());
     IMG_QuestIcon_Reward->SetSprite(instance.RewardTypeIcon());
     TMP_CondCount->SetText(fmt::format("X{0}", _conditionValue));
-    TMP_RewardCount->SetText(fmt::format("X{0}", instance.Reward_Count()));
+    TMP_RewardCount->SetText(RewardCountText(instance));
     _progressView->SetProgress(instance.progressionRate());
     _progressView->SetText(fmt::format("{0}/{1}", instance.Progression(), _conditionValue));
     TMP_Content_Title->SetText(instance.Title());
