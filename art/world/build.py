@@ -9,7 +9,7 @@ from kit.mesh import rotation
 
 from . import layout, previews, terrain
 from .checks import check_landmarks, check_walkable
-from .geography import BRIDGE_LENGTH, Geography, bridge_place
+from .geography import BRIDGE_LENGTH, SOLID_MARGIN, Geography, bridge_place
 from .ground import ground_layers
 from .landmarks import bridge, landmarks
 from .outlines import areas, grown, opened, polygons, union
@@ -47,8 +47,8 @@ def _make_world():
     check_landmarks(placed_landmarks)
     geography = Geography(placed_landmarks)
     scatter = Scatter(geography)
-    for mesh, at in placed_landmarks:
-        scatter.add_landmark(mesh, at)
+    for one in placed_landmarks:
+        scatter.add_landmark(one.mesh, one.at)
 
     parts = []
     for stage, theme in themes().items():
@@ -64,7 +64,8 @@ def _make_world():
         parts.append(bridge(*BRIDGE_COLOURS[gate.stage], BRIDGE_LENGTH).move(x, 0, z))
     parts.append(_sea(geography, scatter))
 
-    ground = opened(geography.open.difference(union(scatter.solids)), 0.3).simplify(0.08)
+    solids = grown(union(geography.solid, scatter.solids), SOLID_MARGIN)
+    ground = opened(geography.open.difference(solids), 0.3).simplify(0.08)
     return Mesh.join(parts, scatter.meshes), next(
         part for part in polygons(ground) if part.contains(Point(layout.START))
     )
