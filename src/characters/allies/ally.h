@@ -24,6 +24,9 @@ public:
     void SetAnchorPos(Vec3 position) { _anchorPos = position; }
     Quat AnchorQuaternion() const { return _anchorQuaternion; }
     void SetAnchorQuaternion(Quat rotation) { _anchorQuaternion = rotation; }
+    // Also when a shore or a wall has pulled the anchor in to the owner's feet, where the two bodies keep the ally
+    // from standing: there, coming up beside the owner is arriving.
+    bool IsAtAnchor() const;
 
     void RefreshBattleTarget() override;
     void Update() override;
