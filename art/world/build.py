@@ -9,7 +9,7 @@ from kit.mesh import rotation
 
 from . import layout, previews, terrain
 from .checks import check_landmarks, check_walkable
-from .geography import BRIDGE_LENGTH, Geography, bridge_place
+from .geography import BRIDGE_LENGTH, SOLID_MARGIN, Geography, bridge_place
 from .ground import ground_layers
 from .landmarks import bridge, landmarks
 from .outlines import areas, grown, opened, polygons, union
@@ -21,6 +21,7 @@ SEA_MARGIN = 16
 SEA_TINTS = {layout.GRAVEYARD: (0.6, 0.42, 0.48), layout.INFERNO: (0.9, 0.25, 0.36)}
 SEA_TINT_REACH = 26
 MINIMAP = "ArcadeWorld/Minimap/WorldMap"
+NECK = 0.3  # half the narrowest way that the walkable surface keeps
 BRIDGE_COLOURS = {
     layout.DESERT: (P.WOOD_LIGHT, P.WOOD),
     layout.GRAVEYARD: (P.WOOD, P.DEADWOOD),
@@ -47,8 +48,8 @@ def _make_world():
     check_landmarks(placed_landmarks)
     geography = Geography(placed_landmarks)
     scatter = Scatter(geography)
-    for mesh, at in placed_landmarks:
-        scatter.add_landmark(mesh, at)
+    for one in placed_landmarks:
+        scatter.add_landmark(one.mesh, one.at)
 
     parts = []
     for stage, theme in themes().items():
@@ -64,10 +65,16 @@ def _make_world():
         parts.append(bridge(*BRIDGE_COLOURS[gate.stage], BRIDGE_LENGTH).move(x, 0, z))
     parts.append(_sea(geography, scatter))
 
-    ground = opened(geography.open.difference(union(scatter.solids)), 0.3).simplify(0.08)
-    return Mesh.join(parts, scatter.meshes), next(
-        part for part in polygons(ground) if part.contains(Point(layout.START))
-    )
+    solids = grown(union(geography.solid, scatter.solids), SOLID_MARGIN)
+    ground = opened(geography.open.difference(solids), NECK).simplify(0.08)
+    return Mesh.join(parts, scatter.meshes), _reached_from_the_start(ground)
+
+
+def _reached_from_the_start(ground):
+    """Without the nooks that hang on by a neck too narrow to walk, which a unit could be sent to but never reach."""
+    start = Point(layout.START)
+    core = next(part for part in polygons(grown(ground, -NECK)) if part.contains(start))
+    return next(part for part in polygons(grown(core, NECK).intersection(ground)) if part.contains(start))
 
 
 def _sea(geography, scatter):

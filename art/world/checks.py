@@ -67,7 +67,7 @@ def check_walkable(walkable):
 
 def check_landmarks(landmarks):
     places = layout.fixtures() + [(one.at, 0.8) for one in layout.HARVESTABLES]
-    grounds = [(footprint(mesh, at), at) for mesh, at in landmarks]
+    grounds = [(footprint(one.mesh, one.at), one.at) for one in landmarks]
     _refuse(
         f"the landmark at ({x:.1f}, {z:.1f}) stands on {at}"
         for ground, (x, z) in grounds

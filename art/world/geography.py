@@ -24,6 +24,9 @@ WATER_LEVEL = -0.6
 TERRACE_HEIGHTS = (1.0, 2.2)
 HIDDEN_PER_HEIGHT = 0.8  # how much ground a unit of height hides from the camera, to its north
 BRIDGE_LENGTH = 6.0
+# How much more than its footprint a solid thing takes from the walkable surface: enough for the hero's body, which is
+# wider than the surface's clearance, and for the cells and outlines that the navigation mesh rounds its holes to.
+SOLID_MARGIN = 0.45
 STRAIT_HALF_WIDTH = 1.7
 
 # (x, z, radius). Pools bite into clearings, but give way to whatever the game needs there.
@@ -103,12 +106,14 @@ def barriers():
 
 
 class Geography:
-    """`reserved` must stay clear of all scenery; `open` is where one can walk until scenery is scattered on it."""
+    """`reserved` must stay clear of all scenery; `open` is where one can walk until scenery is scattered on it, round
+    the `solid` landmarks but through small decoration. `built` is the ground of every landmark."""
 
     def __init__(self, landmarks):
         self.trails = [curve(layout.trail_points(trail)) for trail in layout.TRAILS]
         self.reserved = self._reserved()
-        self.built = union(footprint(mesh, at) for mesh, at in landmarks)
+        self.built = union(footprint(one.mesh, one.at) for one in landmarks)
+        self.solid = union(footprint(one.mesh, one.at) for one in landmarks if one.solid)
         wanted = self._clearings_and_trails()
         self.bridges = union(
             placed(box(-1.9, -BRIDGE_LENGTH / 2, 1.9, BRIDGE_LENGTH / 2), bridge_place(gate)) for gate in layout.GATES
@@ -120,7 +125,7 @@ class Geography:
         self.pools = wobbled(self._hollows(POOLS), 0.1, 3, 0.8).intersection(grown(union(self.islands.values()), -0.9))
         self.land = {stage: areas(island.difference(self.pools)) for stage, island in self.islands.items()}
         self.all_land = union(self.land.values())
-        self.open = union(wanted.intersection(grown(self.all_land, -0.25)), self.bridges).difference(self.built)
+        self.open = union(wanted.intersection(grown(self.all_land, -0.25)), self.bridges).difference(self.solid)
         self.terraces = self._terraces(wanted)
 
     def _reserved(self):

@@ -1,4 +1,6 @@
 """The large, hand-placed scenery that tells one clearing from the next. Fronts face -Z."""
+from typing import NamedTuple
+
 import numpy as np
 
 from kit import Mesh, boulder, box, cone, cylinder, lathe, palette as P, prism, sphere, star, torus, tube
@@ -361,16 +363,16 @@ def _meadow():
     return [
         (tent(P.ORANGE, P.CREAM).turn(y=-20), (2.0, 8.6)),
         (decor.signpost(), (3.4, -1.9)),
-        (flower_bed(P.WHITE, P.YELLOW), (-2.1, -2.5)),
-        (bench().turn(y=-15), (15.7, 0.6)),
-        (flower_bed(P.PINK, P.WHITE), (20.7, 0.4)),
-        (flower_bed(P.YELLOW, P.VIOLET), (15.4, -1.4)),
+        (Underfoot(flower_bed(P.WHITE, P.YELLOW)), (-2.1, -2.5)),
+        (bench().turn(y=20), (14.4, -1.7)),
+        (Underfoot(flower_bed(P.PINK, P.WHITE)), (20.7, 0.4)),
+        (Underfoot(flower_bed(P.YELLOW, P.VIOLET)), (15.6, 0.4)),
         (bunting(5.2), (18, 13.6)),
         (stores(), (24.4, 9.6)),
         (lamp, (15.4, 13.6)),
         (lamp, (20.6, 13.6)),
         (well(P.STONE, P.TEAL), (22.8, 1.2)),
-        (decor.sunflowers(), (20.8, -1.5)),
+        (Underfoot(decor.sunflowers()), (20.8, -1.5)),
         (windmill(), (12.4, 28.4)),
         (cottage(P.CREAM, P.CLAY), (38.2, 11.6)),
         (cart(boulder((0.6, 0.35, 0.4), P.STONE, 1)), (13.6, -4.6)),
@@ -468,10 +470,23 @@ def _inferno():
     ]
 
 
+class Underfoot(NamedTuple):
+    """Small decoration beside a path, such as a flower bed, which the hero walks through instead of round."""
+    mesh: Mesh
+
+
+class Landmark(NamedTuple):
+    mesh: Mesh
+    at: tuple
+    solid: bool
+
+
 def landmarks():
-    """[(mesh, place)]"""
+    """[Landmark]: everything but small decoration takes up its ground."""
+    placed = [one for stage in (_meadow, _desert, _graveyard, _snowfield, _inferno) for one in stage()]
     return [
-        (mesh.grounded(0.7, 0.5), at)
-        for stage in (_meadow, _desert, _graveyard, _snowfield, _inferno)
-        for mesh, at in stage()
+        Landmark(mesh.mesh.grounded(0.7, 0.5), at, False)
+        if isinstance(mesh, Underfoot)
+        else Landmark(mesh.grounded(0.7, 0.5), at, True)
+        for mesh, at in placed
     ]

@@ -160,7 +160,7 @@ REBIRTH_POINTS = [START, (18, 4)]
 JETTY = (1.0, -4.0)  # Models/Props/Jetty runs south from here, out over the sea
 BOAT = (-1.6, -5.7)  # Models/Props/Boat, in which the hero came
 GUIDE_AT_START = (2.0, 1.9)
-GUIDE_AT_BONFIRE = (20.5, 6.2)
+GUIDE_AT_BONFIRE = (24.2, 7.0)  # off the ways between the bonfire, the smithy and the trail east
 FIRST_WEAPON = (9.5, 2)  # on the way to the camp
 HOME_PLACE = (15.2, 5.2)  # where the hero stands to unload
 HOME_CHEST = (15.2, 6.9)  # Models/Buildings/HomeChest, with HomeChestLid hinged at HOME_CHEST_HINGE
@@ -168,28 +168,33 @@ HOME_CHEST_HINGE = (0, 0.62, 0.45)
 
 
 class Building(NamedTuple):
-    """Models/Buildings/<name> once built and <name>Site before. The smithy is entered where it was paid for."""
+    """Models/Buildings/<name> once built and <name>Site before. The smithy is entered where it was paid for.
+
+    `ground` is (west, south, east, north) of what the built model stands on, about `at`; without it, the model is round
+    and stands within `radius`."""
     name: str
     at: tuple
     radius: float
     purchase_place: tuple
     unlock_step: str
+    ground: tuple = None
 
 
 BUILDINGS = [
-    Building("Bonfire", (18, 7), 1.0, (18, 4.6), "BuildCampfire"),
-    Building("MonsterBox", (14.6, 11.3), 1.2, (14.6, 9), "BuildMonsterBox"),
-    Building("Smithy", (21.6, 11.4), 1.5, (21.6, 8.7), "BuildIncubator"),
+    Building("Bonfire", (18, 7), 1.05, (18, 4.6), "BuildCampfire"),
+    Building("MonsterBox", (14.6, 11.3), 1.2, (14.6, 9), "BuildMonsterBox", (-1.1, -1.4, 1.1, 1.0)),
+    Building("Smithy", (21.6, 11.4), 1.5, (21.6, 8.7), "BuildIncubator", (-1.55, -1.4, 1.4, 1.4)),
 ]
 BONFIRE_FLAME = (0, 0.25, 0)  # where Models/Buildings/Flame sits in the bonfire
 SMITHY_EGG = (0, 0.75, -0.75)
 
+# Each stands aside from the trails through its clearing, so that one walks up to it rather than past it.
 QUEST_GIVERS = {
-    MEADOW: _in("crossroads", -2.6, 3),
-    DESERT: _in("caravan", -2.6, 1),
-    GRAVEYARD: _in("lychgate", 2.6, 1),
-    SNOWFIELD: _in("outpost", -2.4, 2.4),
-    INFERNO: _in("last camp", 2.2, 2.4),
+    MEADOW: _in("crossroads", -3.4, 3.9),
+    DESERT: _in("caravan", -3.4, 1.3),
+    GRAVEYARD: _in("lychgate", 3.5, 1.4),
+    SNOWFIELD: _in("outpost", -3.4, 3.4),
+    INFERNO: _in("last camp", 2.5, 3.1),
 }
 
 

@@ -7,7 +7,7 @@ from shapely.geometry import LineString, MultiPoint, Point
 from shapely.prepared import prep
 
 from . import layout
-from .geography import HIDDEN_PER_HEIGHT, WATER_LEVEL, footprint
+from .geography import HIDDEN_PER_HEIGHT, SOLID_MARGIN, WATER_LEVEL, footprint
 from .outlines import disc, grown, noise, placed, polygons, spaced, sprinkled, union
 
 SHADOW_PER_HEIGHT = np.array([0.42, 0.2])
@@ -55,7 +55,7 @@ class Scatter:
 
     def _features(self, stage, theme):
         free = grown(self._geography.open, -0.5).difference(
-            grown(union(self._geography.reserved, self._geography.built), 0.55)
+            grown(union(self._geography.reserved, self._geography.built), 0.55 + SOLID_MARGIN)
         )
         for clearing in layout.CLEARINGS.values():
             if layout.stage_at(*clearing.at) != stage:

@@ -130,6 +130,9 @@ TEST_F(Quests, AGiverHandsOutItsChainAndFollowsIt) {
     const auto mark = [](std::string_view name) { return Placed("Farmer")->Find(name)->IsActiveSelf(); };
     EXPECT_TRUE(mark("New"));
 
+    // Passing by, a body's width away, hands out nothing; stepping up does.
+    PlaceHero(Placed("Farmer")->GetTransform().Position() + VEC_RIGHT * 1.4F);
+    EXPECT_FALSE(Shows("QuestPopupView") || mark("Running"));
     PlaceHero(beside);
     EXPECT_TRUE(Shows("QuestPopupView") && mark("Running"));
     PlaceHero(VEC_ZERO);

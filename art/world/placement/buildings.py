@@ -2,6 +2,10 @@
 from .. import layout
 from .writer import placed, position, write_template
 
+# How much more ground than its model a building keeps the hero off: the body is wider than the walkable surface's
+# clearance, and the navigation mesh rounds the edge of a hole a little way into it.
+SOLID_MARGIN = 0.15
+
 
 def _parts(building):
     """Where the parts that only this building has stand."""
@@ -21,13 +25,21 @@ def _parts(building):
     return {}
 
 
+def _blocker(building):
+    if building.ground is None:
+        return {"_radius": building.radius + SOLID_MARGIN}
+    west, south, east, north = building.ground
+    size = [round(east - west + 2 * SOLID_MARGIN, 2), 2, round(north - south + 2 * SOLID_MARGIN, 2)]
+    return {"_size": size, "_center": [round((west + east) / 2, 2), 0, round((south + north) / 2, 2)]}
+
+
 def _building(building):
     component = "BonFire" if building.name == "Bonfire" else building.name
     return placed(
         building.name,
         f"ArcadeWorld/Buildings/{building.name}",
         building.at,
-        components={component: {"_unlockingTutoProgress": building.unlock_step}, "NavObstacle": {"_radius": building.radius}},
+        components={component: {"_unlockingTutoProgress": building.unlock_step}, "NavObstacle": _blocker(building)},
         overrides={"PurchasePlace": {"position": position(building.purchase_place, origin=building.at)}, **_parts(building)},
     )
 

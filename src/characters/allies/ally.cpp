@@ -58,6 +58,17 @@ void Ally::Update() {
         ChangeState(E_UnitState::Ally_ReGroup);
 }
 
+bool Ally::IsAtAnchor() const {
+    if (SqrLength(_anchorFooting - Position()) <= MOVE_STOP_DISTANCE)
+        return true;
+    if (!_ownerPlayer)
+        return false;
+    const Vec3 owner = _ownerPlayer->GetRootTransform().Position();
+    const float bodies = 2 * ColRadius();
+    return glm::distance(_anchorFooting, owner) < bodies &&
+           glm::distance(Position(), owner) < bodies + std::sqrt(MOVE_STOP_DISTANCE);
+}
+
 bool Ally::IsLeftBehind() const {
     return _ownerPlayer && SqrLength(_ownerPlayer->GetRootTransform().Position() - Position()) >=
                                PLAYER_FOLLOW_DISTANCE * PLAYER_FOLLOW_DISTANCE;

@@ -28,6 +28,9 @@ public:
     void SetAnchorFooting(Vec3 position) { _anchorFooting = position; }
     Quat AnchorQuaternion() const { return _anchorQuaternion; }
     void SetAnchorQuaternion(Quat rotation) { _anchorQuaternion = rotation; }
+    // At its footing; also when a shore or a wall has pulled the footing in to the owner's feet, where the two bodies
+    // keep the ally from standing: there, coming up beside the owner is arriving.
+    bool IsAtAnchor() const;
 
     void RefreshBattleTarget() override;
     void Update() override;

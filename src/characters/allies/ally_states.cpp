@@ -44,7 +44,7 @@ void State_ReGroup_Ally::OnStart(Ally& host) {
 void State_ReGroup_Ally::OnUpdate(Ally& host) {
     if (!host.IsAlive())
         return;
-    if (SqrLength(host.AnchorFooting() - host.Position()) <= CharacterBase::MOVE_STOP_DISTANCE)
+    if (host.IsAtAnchor())
         host.TerminateState();
     else
         host.Move_Agent(host.AnchorFooting());
