@@ -165,7 +165,8 @@ TEST_P(Paying, AKillLosesNoMoreThanTheUnitsInTheAir) {
 }
 
 // The campfire and the incubator are paid for in wood, the monster box in rock.
-INSTANTIATE_TEST_SUITE_P(From, Paying, testing::Values("BuildCampfire", "BuildMonsterBox", "BuildIncubator"));
+INSTANTIATE_TEST_SUITE_P(From, Paying, testing::Values("BuildCampfire", "BuildMonsterBox", "BuildIncubator"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
 } // namespace Testing
