@@ -9,6 +9,7 @@
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/chests/chest_manager.h"
 #include "save_data/records/save_data_account.h"
+#include "save_data/records/save_data_cargo.h"
 #include "statics/records/chest_data.h"
 #include "support/booted_game.h"
 #include "support/spawn.h"
@@ -119,6 +120,31 @@ TEST_F(Places, APauseSavesTheUnitsInTheAirAndCountsThemOnce) {
     engine.RunSeconds(1);
     EXPECT_EQ(pad.PaiedCost(), 3);
     EXPECT_TRUE(CargoManager::CargoItemList()->empty()) << "paying from the account leaves no 0 in the cargo";
+}
+
+// A kill at any later frame must find the units in one of the three.
+TEST_F(Places, WhatIsPaidIsStoredAsSoonAsWhereItCameFrom) {
+    const PurchasePlace& pad = *SpawnBuilding(70).GetPurchasePlace();
+    CargoManager::AddStackableItem(WOOD, 2);
+    UserDataManager::AddStackableItem(WOOD, 2);
+    const auto stored = [] {
+        SaveData_Account account;
+        account.Load();
+        SaveData_Cargo cargo;
+        cargo.Load();
+        SaveData_Building buildings;
+        buildings.Load();
+        const auto building = buildings.BuildingStatusList.ValueOr(70);
+        return account.StackableItems.ValueOr(static_cast<int>(WOOD)) +
+               cargo.StackableItems.ValueOr(static_cast<int>(WOOD)) + (building ? building->PaiedValue : 0);
+    };
+    engine.RunFrames(1);
+    ASSERT_EQ(stored(), 4);
+
+    StepOn(pad);
+    engine.RunSeconds(2);
+    ASSERT_EQ(pad.PaiedCost(), 4) << "the building is still open";
+    EXPECT_EQ(stored(), 4);
 }
 
 TEST_F(Places, TheSiteRisesWithThePayment) {

@@ -1,5 +1,6 @@
 #include "drive/state_report.h"
 
+#include "battle/cargo/cargo_manager.h"
 #include "characters/player/player.h"
 #include "characters/purifying/stone_torch.h"
 #include "common/account/user_data_manager.h"
@@ -13,6 +14,7 @@
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/allies/ally_manager.h"
 #include "world/game_starter.h"
+#include "world/places/purchase_place.h"
 #include "world/world_manager.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +60,32 @@ Json Torches() {
     return torches;
 }
 
+void Count(Json& owned, E_StackableItemType kind, const char* holder, int amount) {
+    if (amount == 0)
+        return;
+    Json& kept = owned[std::string(EnumName(kind))][holder];
+    kept = kept.is_number() ? kept.get<int>() + amount : amount;
+}
+
+// Each resource by where it is kept: the account, the cargo, and the purchase places, which have been paid what they
+// have and what is still flying to them.
+Json Owned() {
+    Json owned = Json::object();
+    Count(owned, E_StackableItemType::Stackable_Gold, "account", UserDataManager::Gold());
+    Count(owned, E_StackableItemType::Stackable_Gem, "account", UserDataManager::Gem());
+    if (const auto* account = UserDataManager::GetAllStackableItemAmount())
+        for (const auto& [kind, amount] : *account)
+            Count(owned, static_cast<E_StackableItemType>(kind), "account", amount);
+    if (const auto* cargo = CargoManager::CargoItemList())
+        for (const auto& [kind, amount] : *cargo)
+            Count(owned, static_cast<E_StackableItemType>(kind), "cargo", amount);
+    for (const PurchasePlace* place : Scene::FindComponents<PurchasePlace>(true)) {
+        Count(owned, place->NeedCostType(), "paid", place->PaiedCost());
+        Count(owned, place->NeedCostType(), "flying", place->UnitsInFlight());
+    }
+    return owned;
+}
+
 void AddGame(Json& state) {
     state["step"] = EnumName(OnBoardingManager::CurrentStep());
     state["level"] = UserDataManager::Level();
@@ -68,6 +96,7 @@ void AddGame(Json& state) {
     state["kills"] = GlobalEventManager::GetEventCount(E_GlobalEventType::Kill);
     state["allies"] = AllyManager::OwnList().size();
     state["torches"] = Torches();
+    state["owned"] = Owned();
 }
 
 } // namespace

@@ -83,11 +83,13 @@ void BuildingBase::OnChangeTutoProgress(E_TutoProgress progress) {
     OnBoardingManager::OnChangeTutoProgress.Remove(this, &BuildingBase::OnChangeTutoProgress);
 }
 
+// What was paid has been taken from the cargo or the account, whose records are written on the next frame; so is this
+// one, or a kill before a later write would lose the units from all three. Reservations within a frame make one write.
 void BuildingBase::OnChangePaiedCost(int paiedCost) {
     if (!_baseData)
         return;
     _baseData->PaiedValue = paiedCost;
-    BuildingManager::ReserveLoosySave();
+    BuildingManager::ReserveSave();
 }
 
 void BuildingBase::PurchasedBuilding() {

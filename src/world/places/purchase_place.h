@@ -58,6 +58,7 @@ public:
     void StopRequestingItemFromPlayer() { _co_RequstingCostItem.Stop(); }
     // Counts the units that have left the hero and not yet landed, so that a last save misses none.
     void SettleUnitsInFlight() { LandPayment(_unitsInFlight); }
+    int UnitsInFlight() const { return _unitsInFlight; }
 
     void Start() override;
     void Update() override;
