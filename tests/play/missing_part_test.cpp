@@ -2,7 +2,7 @@
 #include "support/paths.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 #include <memory>
@@ -67,6 +67,22 @@ const std::vector<Part>& NamedParts() {
         return found;
     }();
     return parts;
+}
+
+// The template's text without the part.
+std::string Without(const Part& part, const std::string& text) {
+    Json lacking = Json::parse(text);
+    Json& children = lacking.at(part.children);
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(part.index));
+    return lacking.dump(2);
+}
+
+const Part& NamedPart(std::string_view file, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(NamedParts(), [&](const Part& part) { return part.file == file && part.name == name; });
+    if (found == NamedParts().end())
+        throw std::runtime_error(fmt::format("{} has no part {}", file, name));
+    return *found;
 }
 
 // What a player does after the tutorial, so that every screen opens at least once: upgrades, allies, the map, the ball
@@ -142,10 +158,7 @@ protected:
     static void ExpectPlayWithout(const Part& part, int seed) {
         SCOPED_TRACE(fmt::format("{} without {} (seed {})", part.file, part.name, seed));
         const std::string whole = _assets->Read(part.file);
-        Json lacking = Json::parse(whole);
-        Json& children = lacking.at(part.children);
-        children.erase(children.begin() + static_cast<std::ptrdiff_t>(part.index));
-        _assets->Write(part.file, lacking.dump(2));
+        _assets->Write(part.file, Without(part, whole));
 
         const TemporaryFolder data;
         CopySave(data);
@@ -191,6 +204,27 @@ TEST_P(MissingPart, CostsErrorLinesButNeverTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, MissingPart, testing::Range(0, MissingPart::SHARES));
+
+// The checker names the component that lacks the part, or the field that no longer finds it.
+TEST(MissingPartCheck, NamesWhatLacksIt) {
+    const struct {
+        const char *file, *part, *reported;
+    } cases[] = {
+        {"UI/Capture/MonsterBallView.template.json", "RTF_Pad", "[ActiveSkillButton] MonsterBallView/BallButton"},
+        {"UI/Ally/AllyManagementView.template.json", "BTN_Select_3", R"(there is no object "BTN_Select_3")"},
+        {"UI/Chest/ChestManagementView.template.json", "TMP_Price_2", "[ChestMiniShopView]"},
+        {"UI/Chest/ChestManagementView.template.json", "BTN_Hatch_2", R"(there is no object "BTN_Hatch_2")"},
+    };
+    const TemporaryFolder assets;
+    copy(fs::path(SourceFolder()) / "assets", assets.Path(), fs::copy_options::recursive);
+    for (const auto& lacking : cases)
+        assets.Write(lacking.file, Without(NamedPart(lacking.file, lacking.part), assets.Read(lacking.file)));
+
+    ChildProcess check({Program("tavrel-check"), "--assets-dir", assets.Path()});
+    EXPECT_EQ(check.Finish(), 1);
+    for (const auto& lacking : cases)
+        EXPECT_THAT(check.ErrorOutput(), testing::HasSubstr(lacking.reported)) << lacking.part;
+}
 
 } // namespace
 } // namespace Testing

@@ -56,7 +56,8 @@ DEFINE_COMPONENT(ChestMiniShopView)
 void ChestMiniShopView::Validate() const {
     if (!IMG_CostIcon_1 || !TMP_Price_1 || !IMG_BtnFrame_On_1 || !IMG_BtnFrame_Off_1 || !IMG_CostIcon_2 ||
         !TMP_Price_2 || !IMG_BtnFrame_On_2 || !IMG_BtnFrame_Off_2)
-        ReportProblem("needs each offer's cost icon, price and two button frames");
+        ReportProblem(
+            "needs IMG_CostIcon_1, TMP_Price_1, IMG_BtnFrame_On_1, IMG_BtnFrame_Off_1 and the same of offer 2");
 }
 
 // Without all its parts the shop sells nothing.

@@ -27,7 +27,7 @@ DEFINE_COMPONENT(ChestRevealForm, _slotIndex)
 
 void ChestRevealForm::Validate() const {
     if (!BTN_Frame_Completed || !GO_Visible || !GO_Frame_Revealing || !IMG_Icon_Chest || !TMP_RemainTime)
-        ReportProblem("needs its hatch button, its frames, the egg's icon and the time's text");
+        ReportProblem("needs BTN_Frame_Completed, GO_Visible, GO_Frame_Revealing, IMG_Icon_Chest and TMP_RemainTime");
 }
 
 void ChestRevealForm::Init() {
