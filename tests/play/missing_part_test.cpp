@@ -25,24 +25,42 @@ struct Part {
     std::string name;
 };
 
-void FindNamedParts(const Json& node, const Json::json_pointer& at, const std::string& file, std::vector<Part>& parts) {
-    static const std::regex named("(BTN|IMG|TMP|RTF|GO|TF)_.+");
-    if (node.is_array()) {
-        for (std::size_t i = 0; i < node.size(); ++i)
-            FindNamedParts(node[i], at / i, file, parts);
-        return;
-    }
-    if (!node.is_object())
+// The texts that the file's components give as the values of their fields, which name the objects that they reach.
+void CollectFieldTexts(const Json& node, std::set<std::string>& texts) {
+    if (node.is_string())
+        texts.insert(node.get<std::string>());
+    for (const auto& item : node)
+        if (node.is_structured())
+            CollectFieldTexts(item, texts);
+}
+
+void CollectLinkedNames(const Json& node, std::set<std::string>& names) {
+    if (!node.is_structured())
         return;
     for (const auto& [key, value] : node.items()) {
+        if (key == "components" && value.is_object())
+            CollectFieldTexts(value, names);
+        else
+            CollectLinkedNames(value, names);
+    }
+}
+
+// A part is a child named with a widget's prefix, or one that a component of the file names in a field.
+void FindParts(const Json& node, const Json::json_pointer& at, const std::string& file,
+               const std::set<std::string>& linked, std::vector<Part>& parts) {
+    static const std::regex prefixed("(BTN|IMG|TMP|RTF|GO|TF)_.+");
+    if (!node.is_structured())
+        return;
+    for (const auto& [key, value] : node.items()) {
+        const Json::json_pointer here = node.is_array() ? at / std::stoul(key) : at / key;
         if (key == "children" && value.is_array()) {
             for (std::size_t i = 0; i < value.size(); ++i) {
                 const std::string name = value[i].is_object() ? value[i].value("name", "") : "";
-                if (std::regex_match(name, named))
-                    parts.push_back({file, at / key, i, name});
+                if (std::regex_match(name, prefixed) || (!name.empty() && linked.contains(name)))
+                    parts.push_back({file, here, i, name});
             }
         }
-        FindNamedParts(value, at / key, file, parts);
+        FindParts(value, here, file, linked, parts);
     }
 }
 
@@ -51,7 +69,7 @@ Json ReadJson(const fs::path& path) {
     return Json::parse(in);
 }
 
-// Every named part of every template of the screens and the quests, in a fixed order.
+// Every part of every template of the screens and the quests, in a fixed order.
 const std::vector<Part>& NamedParts() {
     static const std::vector<Part> parts = [] {
         const fs::path assets = fs::path(SourceFolder()) / "assets";
@@ -62,8 +80,12 @@ const std::vector<Part>& NamedParts() {
                     files.push_back(entry.path());
         std::ranges::sort(files);
         std::vector<Part> found;
-        for (const fs::path& file : files)
-            FindNamedParts(ReadJson(file), Json::json_pointer(), fs::relative(file, assets).string(), found);
+        for (const fs::path& file : files) {
+            const Json text = ReadJson(file);
+            std::set<std::string> linked;
+            CollectLinkedNames(text, linked);
+            FindParts(text, Json::json_pointer(), fs::relative(file, assets).string(), linked, found);
+        }
         return found;
     }();
     return parts;
