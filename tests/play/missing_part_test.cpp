@@ -69,12 +69,12 @@ Json ReadJson(const fs::path& path) {
     return Json::parse(in);
 }
 
-// Every part of every template of the screens and the quests, in a fixed order.
+// Every part of every template of the screens, the quests and the units' HUDs, in a fixed order.
 const std::vector<Part>& NamedParts() {
     static const std::vector<Part> parts = [] {
         const fs::path assets = fs::path(SourceFolder()) / "assets";
         std::vector<fs::path> files;
-        for (const char* folder : {"UI", "Quest"})
+        for (const char* folder : {"UI", "Quest", "ArcadeWorld/UI", "ArcadeWorld/CharacterHUD"})
             for (const auto& entry : fs::recursive_directory_iterator(assets / folder))
                 if (entry.path().string().ends_with(".template.json"))
                     files.push_back(entry.path());
