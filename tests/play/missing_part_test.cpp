@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <memory>
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -107,23 +108,22 @@ const Part& NamedPart(std::string_view file, std::string_view name) {
     return *found;
 }
 
-// What a player does after the tutorial, so that every screen opens at least once: upgrades, allies, the map, the ball
-// button, the power stones' giver, and in the smithy an egg, a draw and the weapons. "?NAME" taps the button when it is
-// shown, since a case may well lack it. The save has the hero standing beside the smithy.
-const std::vector<std::string> VISITS = {
-    "?BTN_Ability",  "?BTN_LevelUp",    "?BTN_Close",   "?BTN_AllyInventory",
-    "?Ally_1",       "?BTN_UnEquip",    "?Ally_1",      "?BTN_Equip",
-    "?BTN_Select_0", "?BTN_Close",      "?BTN_Minimap", "wait 0.5",
-    "?BTN_Close",    "press 464 858",   "move 464 760", "wait 0.3",
-    "release",       "press 270 530",   "move 220 610", "wait 0.7",
-    "release",       "wait 1",          "?BTN_Close",   "press 270 530",
-    "move 320 450",  "wait 0.7",        "release",      "wait 1",
-    "?BTN_Gacha_1",  "?BTN_BgBlack",    "?BTN_BgBlack", "?BTN_BgBlack",
-    "?BTN_BgBlack",  "?BTN_WeaponDraw", "?BTN_Draw_1",  "wait 1",
-    "?BTN_Close",    "press 270 530",   "move 270 600", "wait 0.6",
-    "move 270 460",  "wait 0.6",        "release",      "wait 1.5",
-    "?BTN_Weapons",  "wait 0.5",        "?BTN_Close",   "?BTN_Complete",
-    "wait 1",
+// What a player does after the tutorial, so that every screen opens at least once: upgrades, allies, the map, aiming
+// the ball, the power stones' giver, back up to the smithy for an egg and a draw, out and in again for the weapons, and
+// the quest's reward. "?NAME" taps the button when it is shown, since a case may well lack it. The save has the hero
+// standing beside the smithy.
+const std::vector<std::vector<std::string>> VISITS = {
+    {"?BTN_Ability", "?BTN_LevelUp", "?BTN_Close"},
+    {"?BTN_AllyInventory", "?Ally_1", "?BTN_UnEquip", "?Ally_1", "?BTN_Equip", "?BTN_Select_0", "?BTN_Close"},
+    {"?BTN_Minimap", "wait 0.5", "?BTN_Close"},
+    {"press 464 858", "move 464 760", "wait 0.3", "release"},
+    {"press 270 530", "move 220 610", "wait 0.7", "release", "wait 1", "?BTN_Close"},
+    {"press 270 530", "move 320 450", "wait 0.7", "release", "wait 1"},
+    {"?BTN_Gacha_1", "?BTN_BgBlack", "?BTN_BgBlack", "?BTN_BgBlack", "?BTN_BgBlack"},
+    {"?BTN_WeaponDraw", "?BTN_Draw_1", "wait 1", "?BTN_Close"},
+    {"press 270 530", "move 270 600", "wait 0.6", "move 270 460", "wait 0.6", "release", "wait 1.5"},
+    {"?BTN_Weapons", "wait 0.5", "?BTN_Close"},
+    {"?BTN_Complete", "wait 1"},
 };
 
 bool IsShown(const nlohmann::json& state, const std::string& button) {
@@ -135,7 +135,7 @@ bool IsShown(const nlohmann::json& state, const std::string& button) {
 bool Visit(DrivenGame& game, std::set<std::string>& tapped) {
     if (!game.Try("boot").is_object())
         return false;
-    for (const std::string& visit : VISITS) {
+    for (const std::string& visit : VISITS | std::views::join) {
         if (!visit.starts_with('?')) {
             if (!game.Try(visit).is_object())
                 return false;
@@ -205,7 +205,7 @@ TEST_F(AfterTheTutorial, VisitsOpenEveryScreen) {
     std::set<std::string> tapped;
     ASSERT_TRUE(Visit(game, tapped)) << game.Log();
     EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
-    for (const std::string& visit : VISITS)
+    for (const std::string& visit : VISITS | std::views::join)
         if (visit.starts_with('?'))
             EXPECT_TRUE(tapped.contains(visit.substr(1))) << visit;
     EXPECT_EQ(game.Quit(), 0);
