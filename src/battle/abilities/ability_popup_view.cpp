@@ -17,8 +17,7 @@ DEFINE_COMPONENT(AbilityPopupView, _abilityListElementContainer, _abilityListEle
                  _soulStone3Hud, _woodHud, _scrollRect)
 
 void AbilityPopupView::Validate() const {
-    if (!BTN_Close || !_soulStoneHud || !_soulStone2Hud || !_soulStone3Hud || !_woodHud || !_scrollRect)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"BTN_Close", "_soulStoneHud", "_soulStone2Hud", "_soulStone3Hud", "_woodHud", "_scrollRect"});
 }
 
 // A counter or the scroll view that the data lacks is left out; the rows work without them.

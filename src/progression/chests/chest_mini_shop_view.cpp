@@ -54,10 +54,8 @@ DEFINE_COMPONENT(ChestMiniShopView_Base, BTN_Gacha_1, BTN_Gacha_2, IMG_BtnFrame_
 DEFINE_COMPONENT(ChestMiniShopView)
 
 void ChestMiniShopView::Validate() const {
-    if (!IMG_CostIcon_1 || !TMP_Price_1 || !IMG_BtnFrame_On_1 || !IMG_BtnFrame_Off_1 || !IMG_CostIcon_2 ||
-        !TMP_Price_2 || !IMG_BtnFrame_On_2 || !IMG_BtnFrame_Off_2)
-        ReportProblem(
-            "needs IMG_CostIcon_1, TMP_Price_1, IMG_BtnFrame_On_1, IMG_BtnFrame_Off_1 and the same of offer 2");
+    ReportMissingParts({"IMG_CostIcon_1", "TMP_Price_1", "IMG_BtnFrame_On_1", "IMG_BtnFrame_Off_1", "IMG_CostIcon_2",
+                        "TMP_Price_2", "IMG_BtnFrame_On_2", "IMG_BtnFrame_Off_2"});
 }
 
 // Without all its parts the shop sells nothing.

@@ -26,8 +26,7 @@ DEFINE_COMPONENT(ChestRevealForm_Base, BTN_Frame_Completed, GO_Visible, GO_Frame
 DEFINE_COMPONENT(ChestRevealForm, _slotIndex)
 
 void ChestRevealForm::Validate() const {
-    if (!BTN_Frame_Completed || !GO_Visible || !GO_Frame_Revealing || !IMG_Icon_Chest || !TMP_RemainTime)
-        ReportProblem("needs BTN_Frame_Completed, GO_Visible, GO_Frame_Revealing, IMG_Icon_Chest and TMP_RemainTime");
+    ReportMissingParts({"BTN_Frame_Completed", "GO_Visible", "GO_Frame_Revealing", "IMG_Icon_Chest", "TMP_RemainTime"});
 }
 
 void ChestRevealForm::Init() {

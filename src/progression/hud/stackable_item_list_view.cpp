@@ -21,8 +21,7 @@ void StackableItemListElement::SetStackableItem(E_StackableItemType type, int am
 }
 
 void StackableItemListElement::Validate() const {
-    if (!IMG_Icon || !TMP_Amount)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"IMG_Icon", "TMP_Amount"});
 }
 
 void StackableItemListView::Init(const ItemList* itemList) {

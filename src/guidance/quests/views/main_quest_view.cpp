@@ -17,8 +17,7 @@ DEFINE_COMPONENT(MainQuestView_Base, BTN_BgBlack, BTN_Close, IMG_Guage, TMP_Titl
 DEFINE_COMPONENT(MainQuestView, _legendaryMonsterView, _stoneProgressView, _stoneAcquireFxList)
 
 void MainQuestView::Validate() const {
-    if (!_legendaryMonsterView || !_stoneProgressView || !BTN_Close)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"_legendaryMonsterView", "_stoneProgressView", "BTN_Close"});
     if (_stoneAcquireFxList.size() != STONE_COUNT || std::ranges::count(_stoneAcquireFxList, nullptr) > 0)
         ReportProblem("needs an effect for each power stone");
 }
