@@ -83,14 +83,13 @@ DEFINE_COMPONENT(AbilityListElement_Base, BTN_ReqCond, BTN_LevelUp, GO_Additiona
 DEFINE_COMPONENT(AbilityListElement, _abilityType)
 
 void AbilityListElement::Validate() const {
-    const bool hasButtons = BTN_ReqCond && BTN_LevelUp && IMG_BtnFrame_On && IMG_BtnFrame_Off && IMG_ReqCondType &&
-                            TMP_ReqCondAmount && TMP_Maxed;
-    const bool hasCosts = GO_AdditionalCost && IMG_CostIcon && IMG_CostIcon_Add1 && IMG_CostIcon_Add2 &&
-                          TMP_CostAmount && TMP_CostAmount_Add1 && TMP_CostAmount_Add2;
-    const bool hasDescription =
-        IMG_Icon && IMG_Arrow && TMP_Title && TMP_Desc && TMP_Level && TMP_Effect_Before && TMP_Effect_After;
-    if (!hasButtons || !hasCosts || !hasDescription)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"BTN_ReqCond",         "BTN_LevelUp",         "IMG_BtnFrame_On",
+                        "IMG_BtnFrame_Off",    "IMG_ReqCondType",     "TMP_ReqCondAmount",
+                        "TMP_Maxed",           "GO_AdditionalCost",   "IMG_CostIcon",
+                        "IMG_CostIcon_Add1",   "IMG_CostIcon_Add2",   "TMP_CostAmount",
+                        "TMP_CostAmount_Add1", "TMP_CostAmount_Add2", "IMG_Icon",
+                        "IMG_Arrow",           "TMP_Title",           "TMP_Desc",
+                        "TMP_Level",           "TMP_Effect_Before",   "TMP_Effect_After"});
 }
 
 void AbilityListElement::Init(std::function<void()> onLevelUp) {

@@ -17,19 +17,25 @@ DEFINE_COMPONENT(AbilityPopupView, _abilityListElementContainer, _abilityListEle
                  _soulStone3Hud, _woodHud, _scrollRect)
 
 void AbilityPopupView::Validate() const {
-    if (!BTN_Close || !_soulStoneHud || !_soulStone2Hud || !_soulStone3Hud || !_woodHud || !_scrollRect)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"BTN_Close", "_soulStoneHud", "_soulStone2Hud", "_soulStone3Hud", "_woodHud", "_scrollRect"});
 }
 
+// A counter or the scroll view that the data lacks is left out; the rows work without them.
 void AbilityPopupView::Init() {
-    _soulStoneHud->SetTargetItemType(E_StackableItemType::Stackable_SoulStone);
-    _soulStone2Hud->SetTargetItemType(E_StackableItemType::Stackable_SoulStone2);
-    _soulStone3Hud->SetTargetItemType(E_StackableItemType::Stackable_SoulStone3);
-    _woodHud->SetTargetItemType(E_StackableItemType::Stackable_Wood);
-    for (StackableItemHud* counter : {_soulStone2Hud, _soulStone3Hud, _woodHud})
-        counter->SetObjectActive(UserDataManager::CheckStackableItemEatBefore(counter->TargetItemType()));
+    const std::pair<StackableItemHud*, E_StackableItemType> counters[] = {
+        {Linked(_soulStoneHud, "_soulStoneHud"), E_StackableItemType::Stackable_SoulStone},
+        {Linked(_soulStone2Hud, "_soulStone2Hud"), E_StackableItemType::Stackable_SoulStone2},
+        {Linked(_soulStone3Hud, "_soulStone3Hud"), E_StackableItemType::Stackable_SoulStone3},
+        {Linked(_woodHud, "_woodHud"), E_StackableItemType::Stackable_Wood}};
+    for (const auto& [counter, type] : counters)
+        if (counter)
+            counter->SetTargetItemType(type);
+    for (StackableItemHud* counter : {_soulStone2Hud.Get(), _soulStone3Hud.Get(), _woodHud.Get()})
+        if (counter)
+            counter->SetObjectActive(UserDataManager::CheckStackableItemEatBefore(counter->TargetItemType()));
     for (AbilityListElement* row : _abilityListElements)
-        row->Init([this] { RefreshAllUI(); });
+        if (row)
+            row->Init([this] { RefreshAllUI(); });
     SetObjectActive(false);
 }
 
@@ -39,7 +45,8 @@ void AbilityPopupView::Show(std::function<void()> onClose) {
     if (onClose)
         OnClose.Add(this, std::move(onClose));
     RefreshAllUI();
-    _scrollRect->SetVerticalNormalizedPosition(TOP);
+    if (ScrollView* list = Linked(_scrollRect, "_scrollRect"))
+        list->SetVerticalNormalizedPosition(TOP);
     OnBoardingManager::EnterAbilityPopupStep();
     SoundManager::PlaySfx("UI_Open");
 }
@@ -53,13 +60,17 @@ void AbilityPopupView::Hide() {
 
 void AbilityPopupView::RefreshAllUI() {
     for (AbilityListElement* row : _abilityListElements)
-        row->RefreshUI();
+        if (row)
+            row->RefreshUI();
     ShowCountersInUse();
 }
 
 // A price in a kind is read against its counter, so the counter shows even while the account holds none of it.
 void AbilityPopupView::ShowCountersInUse() {
-    for (StackableItemHud* counter : {_soulStoneHud, _soulStone2Hud, _soulStone3Hud, _woodHud}) {
+    for (StackableItemHud* counter :
+         {_soulStoneHud.Get(), _soulStone2Hud.Get(), _soulStone3Hud.Get(), _woodHud.Get()}) {
+        if (!counter)
+            continue;
         const E_StackableItemType kind = counter->TargetItemType();
         const bool isPriced = std::ranges::any_of(
             _abilityListElements, [kind](const Ref<AbilityListElement>& row) { return row && row->AsksFor(kind); });
@@ -69,8 +80,8 @@ void AbilityPopupView::ShowCountersInUse() {
 }
 
 void AbilityPopupView::OnChangeStackableItem(E_StackableItemType type, int /*value*/) {
-    for (StackableItemHud* counter : {_soulStone2Hud, _soulStone3Hud, _woodHud})
-        if (counter->TargetItemType() == type)
+    for (StackableItemHud* counter : {_soulStone2Hud.Get(), _soulStone3Hud.Get(), _woodHud.Get()})
+        if (counter && counter->TargetItemType() == type)
             counter->SetObjectActive(true);
 }
 

@@ -61,7 +61,8 @@ void ActiveSkillButton::UpdateSkillAiming(const SkillAimingStatus& movedAimingPo
 
 void ActiveSkillButton::UpdatePadPosition(float radian, float factor) {
     constexpr float KNOB_TRAVEL = 100;
-    RTF_Pad->SetAnchoredPosition(Vec2(std::sin(radian), std::cos(radian)) * KNOB_TRAVEL * factor);
+    if (RectTransform* knob = Linked(RTF_Pad, "RTF_Pad"))
+        knob->SetAnchoredPosition(Vec2(std::sin(radian), std::cos(radian)) * KNOB_TRAVEL * factor);
 }
 
 } // namespace Tavrel::ForSkill

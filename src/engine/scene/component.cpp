@@ -49,6 +49,19 @@ void Component::ReportProblem(std::string_view problem, std::source_location ori
     Log::Write(LogType::Error, fmt::format("[{}] {}: {}", GetComponentType().Name(), _object->Path(), problem), origin);
 }
 
+void Component::ReportMissingParts(std::initializer_list<std::string_view> fields, std::source_location origin) const {
+    std::string missing;
+    for (const std::string_view name : fields) {
+        const FieldInfo* field = GetComponentType().FindField(name);
+        if (!field)
+            ReportProblem(fmt::format("has no field {} to check", name), origin);
+        else if (field->IsUnsetReference(*this))
+            missing += fmt::format("{}{}", missing.empty() ? "" : ", ", name);
+    }
+    if (!missing.empty())
+        ReportProblem("has no " + missing, origin);
+}
+
 bool Component::IsWhole() const {
     [[clang::no_destroy]] static std::set<ObjectId> lacking;
     if (lacking.contains(InstanceId()))

@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <source_location>
 #include <string_view>
 
@@ -62,6 +63,11 @@ public:
 
     // Logs an error that names this component and its object.
     void ReportProblem(std::string_view problem, std::source_location origin = std::source_location::current()) const;
+
+    // For Validate: one problem that names each of these reference fields that the data has left empty. A name that is
+    // no field of the component is a problem too, which the checker finds on the game's own data.
+    void ReportMissingParts(std::initializer_list<std::string_view> fields,
+                            std::source_location origin = std::source_location::current()) const;
 
     // For a widget that needs every part that Validate asks for: whether it has them. The first time it has not,
     // Validate's problems are error lines; later answers are silent.

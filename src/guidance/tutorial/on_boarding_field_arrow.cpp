@@ -58,7 +58,7 @@ void OnBoardingFieldArrow::LeadHero() {
         return;
     const Player* hero = BattleManager::Player();
     _trackingArrow->Show();
-    _trackingArrow->ChangeTrackFrom(hero ? hero->Skin()->TF_Center() : nullptr, LEAD_DISTANCE);
+    _trackingArrow->ChangeTrackFrom(hero ? hero->TF_Center() : nullptr, LEAD_DISTANCE);
     _trackingArrow->ChangeLookTo(&GetTransform(), NEAR_DISTANCE,
                                  _fixedArrow->GetTransform().LocalPosition().y + HOVER_ABOVE_MARKER);
 }

@@ -28,7 +28,8 @@ void AllyChooseEquipSlotButton::OnButtonEvent(Button* button) {
 
 void AllyEquipSlotView::Init() {
     for (AllyChooseEquipSlotButton* chooser : _AllyChooseEquipSlotList)
-        chooser->Init([this](int slotIndex) { EquipItemToSlot(slotIndex); });
+        if (chooser)
+            chooser->Init([this](int slotIndex) { EquipItemToSlot(slotIndex); });
     EquipSlotView::Init();
 }
 

@@ -21,12 +21,9 @@ DEFINE_COMPONENT(CardDetailView, BTN_BgBlack, BTN_Close, BTN_Equip, BTN_UnEquip,
                  TMP_Equip, TMP_UnEquip, TMP_LEVELUP, _rarityFrame, _ItemIcon, _progressView, _levelUpEffect)
 
 void CardDetailView::Validate() const {
-    const bool hasButtons = BTN_Equip && BTN_UnEquip && BTN_Upgrade && IMG_Upgrade_Cost && IMG_Upgrade_Off &&
-                            TMP_Upgrade_Cost && _levelUpEffect;
-    const bool hasCard = IMG_Rarity && TMP_Name && TMP_Num && TMP_DamageValue && TMP_DamageAdd && _ItemIcon &&
-                         _progressView && _rarityFrame;
-    if (!hasButtons || !hasCard)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"BTN_Equip", "BTN_UnEquip", "BTN_Upgrade", "IMG_Upgrade_Cost", "IMG_Upgrade_Off",
+                        "TMP_Upgrade_Cost", "_levelUpEffect", "IMG_Rarity", "TMP_Name", "TMP_Num", "TMP_DamageValue",
+                        "TMP_DamageAdd", "_ItemIcon", "_progressView", "_rarityFrame"});
 }
 
 void CardDetailView::Present(Callback onClose) {

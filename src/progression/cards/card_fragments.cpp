@@ -38,12 +38,14 @@ DEFINE_COMPONENT(UIFrag_UnknownMark)
 
 void UIFrag_RarityFrame::SetFrame(E_Rarity rarity) {
     SetVisible(true);
-    IMG_Frame->SetSprite(WorldManager::SO_Config().RarityFrame(rarity));
+    if (Image* frame = Linked(IMG_Frame, "IMG_Frame"))
+        frame->SetSprite(WorldManager::SO_Config().RarityFrame(rarity));
 }
 
 void UIFrag_ItemIcon::SetIcon(const Asset<Sprite>& sprite) {
     SetVisible(true);
-    IMG_Icon->SetSprite(sprite);
+    if (Image* icon = Linked(IMG_Icon, "IMG_Icon"))
+        icon->SetSprite(sprite);
 }
 
 void UIFrag_ItemIcon::SetIcon(E_ItemType itemType, int id) {
@@ -59,12 +61,14 @@ void UIFrag_ItemIcon::SetIcon(E_ItemType itemType, int id) {
 
 void UIFrag_ItemIcon::SetIsSilhouette(bool isSilhouette) {
     _isSilhouette = isSilhouette;
-    IMG_Icon->SetColor(isSilhouette ? SILHOUETTE_TINT : COLOR_WHITE);
+    if (Image* icon = Linked(IMG_Icon, "IMG_Icon"))
+        icon->SetColor(isSilhouette ? SILHOUETTE_TINT : COLOR_WHITE);
 }
 
 void UIFrag_Level::SetLevel(int level) {
     SetVisible(true);
-    TMP_Level->SetText(fmt::format("Lv. {0}", level));
+    if (Text* label = Linked(TMP_Level, "TMP_Level"))
+        label->SetText(fmt::format("Lv. {0}", level));
 }
 
 float UIFrag_CountGauge::FillOf(int curAmount, int maxAmount) {
@@ -86,9 +90,12 @@ void UIFrag_CountGauge::SetProgress(const Card& card) {
 
 void UIFrag_CountGauge::Draw(float fill, std::string_view label, bool isUpgradable) {
     SetVisible(true);
-    _progressView->SetProgress(fill);
-    _progressView->SetText(label);
-    GO_Upgradable->SetActive(isUpgradable);
+    if (ProgressView* gauge = Linked(_progressView, "_progressView")) {
+        gauge->SetProgress(fill);
+        gauge->SetText(label);
+    }
+    if (GameObject* mark = Linked(GO_Upgradable, "GO_Upgradable"))
+        mark->SetActive(isUpgradable);
 }
 
 } // namespace Tavrel::UI

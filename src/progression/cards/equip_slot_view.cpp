@@ -9,8 +9,10 @@ DEFINE_COMPONENT(EquipSlotView, _subEquipSlotUIContainer, _subEquipSlotFormList,
                  _purchaseEquipSlotUIContainer, _purchaseEquipSlotList)
 
 void EquipSlotView::Init() {
+    // The loader has reported a list's missing entries.
     for (SlotPurchaseButton* button : _purchaseEquipSlotList)
-        button->Init();
+        if (button)
+            button->Init();
     HideChooseEquipSlotUI();
 }
 
@@ -32,7 +34,10 @@ void EquipSlotView::ExitChooseMode() {
 }
 
 void EquipSlotView::FillTiles(const Halvora::Util::OrderedMap<int, int>& idsBySlot) {
-    for (int slotIndex = 0; SlotTile* tile = TileAt(slotIndex); ++slotIndex) {
+    for (int slotIndex = 0; slotIndex < std::ssize(_subEquipSlotFormList); ++slotIndex) {
+        SlotTile* tile = TileAt(slotIndex);
+        if (!tile)
+            continue;
         tile->SetSlotIndex(slotIndex);
         if (idsBySlot.contains(slotIndex))
             tile->ShowOwned(idsBySlot.ValueOr(slotIndex));

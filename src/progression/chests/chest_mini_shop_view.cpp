@@ -53,7 +53,17 @@ DEFINE_COMPONENT(ChestMiniShopView_Base, BTN_Gacha_1, BTN_Gacha_2, IMG_BtnFrame_
                  TMP_ChestCount_1, TMP_OpenNow_1, TMP_Price_2, TMP_ChestCount_2, TMP_OpenNow_2)
 DEFINE_COMPONENT(ChestMiniShopView)
 
+void ChestMiniShopView::Validate() const {
+    ReportMissingParts({"IMG_CostIcon_1", "TMP_Price_1", "IMG_BtnFrame_On_1", "IMG_BtnFrame_Off_1", "IMG_CostIcon_2",
+                        "TMP_Price_2", "IMG_BtnFrame_On_2", "IMG_BtnFrame_Off_2"});
+}
+
+// Without all its parts the shop sells nothing.
 void ChestMiniShopView::RefreshUI() {
+    _price1.reset();
+    _price2.reset();
+    if (!IsWhole())
+        return;
     _price1 = ReadPrice(CHESTID_WOODEN, RemoteConfig::ChestShop_ChestPriceType_Wooden,
                         RemoteConfig::ChestShop_ChestPrice_Wooden);
     _price2 = ReadPrice(CHESTID_SILVER, RemoteConfig::ChestShop_ChestPriceType_Silver,

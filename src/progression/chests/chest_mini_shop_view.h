@@ -30,6 +30,7 @@ public:
     void RefreshUI();
 
     void OnButtonEvent(Button* button) override;
+    void Validate() const override;
 
 private:
     void TryBuy(int chestID, const std::optional<Price>& price);

@@ -25,8 +25,12 @@ DEFINE_COMPONENT(ChestRevealForm_Base, BTN_Frame_Completed, GO_Visible, GO_Frame
                  IMG_Icon_Chest, TMP_Complete, TMP_RemainTime)
 DEFINE_COMPONENT(ChestRevealForm, _slotIndex)
 
+void ChestRevealForm::Validate() const {
+    ReportMissingParts({"BTN_Frame_Completed", "GO_Visible", "GO_Frame_Revealing", "IMG_Icon_Chest", "TMP_RemainTime"});
+}
+
 void ChestRevealForm::Init() {
-    if (_isInit)
+    if (_isInit || !IsWhole())
         return;
     if (_slotIndex == -1)
         return Log::Error("[ChestRevealForm] 슬롯 값이 지정되지 않았습니다. (_slotIndex={0}, gameObject = {1})",
@@ -43,6 +47,8 @@ void ChestRevealForm::UpdateVisible(int unlockedCount) {
 }
 
 void ChestRevealForm::SetData(const std::shared_ptr<ChestStatus>& status) {
+    if (!_isInit)
+        return;
     _chestStatus = status;
     _chestData = status ? Halvora::Statics::ChestData::Get(status->ID_Chest) : nullptr;
     if (_chestData)
@@ -51,6 +57,8 @@ void ChestRevealForm::SetData(const std::shared_ptr<ChestStatus>& status) {
 }
 
 void ChestRevealForm::UpdateState() {
+    if (!_isInit)
+        return;
     const bool isComplete = _chestStatus && _chestStatus->State == E_ChestOpenState::RevealComplete;
     BTN_Frame_Completed->SetObjectActive(isComplete);
     GO_Frame_Revealing->SetActive(IsWaiting());

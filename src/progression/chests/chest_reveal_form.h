@@ -28,6 +28,7 @@ class ChestRevealForm final : public ChestRevealForm_Base {
 public:
     static constexpr std::string_view PATH_ICON = PATH_CHEST_ICON;
 
+    // A tile that lacks a part shows no egg.
     void Init();
     void UpdateVisible(int unlockedCount);
     // Null for an empty slot.
@@ -38,6 +39,7 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnButtonEvent(Button* button) override;
+    void Validate() const override;
 
 private:
     bool IsWaiting() const;

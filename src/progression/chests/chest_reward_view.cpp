@@ -34,12 +34,10 @@ DEFINE_COMPONENT(ChestRewardView_Base, BTN_BgBlack, GO_Frame_ChestReady, GO_Fram
 DEFINE_COMPONENT(ChestRewardView, _weaponForm, _allyForm, _countGuage)
 
 void ChestRewardView::Validate() const {
-    const bool hasPages = GO_Frame_ChestReady && GO_Frame_Item && GO_Frame_Weapon && GO_Frame_Ally && IMG_Icon_Chest &&
-                          IMG_Icon_Item && IMG_CostIcon_Item && TMP_CostAmount_Item;
-    const bool hasCards = TMP_CostAmount_Weapon && TMP_Title_Weapon && TMP_Grade_Weapon && TMP_CostAmount_Ally &&
-                          TMP_Title_Ally && TMP_Grade_Ally && _weaponForm && _allyForm && _countGuage;
-    if (!hasPages || !hasCards)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"GO_Frame_ChestReady", "GO_Frame_Item", "GO_Frame_Weapon", "GO_Frame_Ally", "IMG_Icon_Chest",
+                        "IMG_Icon_Item", "IMG_CostIcon_Item", "TMP_CostAmount_Item", "TMP_CostAmount_Weapon",
+                        "TMP_Title_Weapon", "TMP_Grade_Weapon", "TMP_CostAmount_Ally", "TMP_Title_Ally",
+                        "TMP_Grade_Ally", "_weaponForm", "_allyForm", "_countGuage"});
 }
 
 void ChestRewardView::Show(int chestID, const std::vector<ItemFormFillInfo>& fillInfoList, Callback onClose) {

@@ -16,8 +16,7 @@ DEFINE_COMPONENT(AccountExpBarUI_Base, BTN_Cheat, BTN_Cheat2, TMP_Level)
 DEFINE_COMPONENT(AccountExpBarUI, _progressBar)
 
 void AccountExpBarUI::Validate() const {
-    if (!_progressBar || !TMP_Level)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"_progressBar", "TMP_Level"});
 }
 
 void AccountExpBarUI::Init(int curExp, int curLevel) {

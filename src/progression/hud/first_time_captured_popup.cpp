@@ -11,8 +11,7 @@ DEFINE_COMPONENT(FirstTimeCapturedPopup_Base, IMG_FaceIcon)
 DEFINE_COMPONENT(FirstTimeCapturedPopup)
 
 void FirstTimeCapturedPopup::Validate() const {
-    if (!IMG_FaceIcon)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"IMG_FaceIcon"});
 }
 
 void FirstTimeCapturedPopup::Show(const AllyStatus& newAllyStatus) {

@@ -16,8 +16,7 @@ DEFINE_COMPONENT(PlayerHpBar_MainHud_Base, BTN_Cheat)
 DEFINE_COMPONENT(PlayerHpBar_MainHud, _progressBar, _rect)
 
 void PlayerHpBar_MainHud::Validate() const {
-    if (!_progressBar || !_rect)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"_progressBar", "_rect"});
 }
 
 int PlayerHpBar_MainHud::INIT_PLAYER_HP() {

@@ -21,17 +21,20 @@ void StackableItemListElement::SetStackableItem(E_StackableItemType type, int am
 }
 
 void StackableItemListElement::Validate() const {
-    if (!IMG_Icon || !TMP_Amount)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"IMG_Icon", "TMP_Amount"});
 }
 
 void StackableItemListView::Init(const ItemList* itemList) {
+    // The loader has reported an element that the list misses.
     for (std::size_t index = 0; index < _elementList.size(); ++index) {
+        StackableItemListElement* element = _elementList[index];
+        if (!element)
+            continue;
         const bool isUsed =
             itemList && index < itemList->size() && (*itemList)[index].first != E_StackableItemType::Unknown;
-        _elementList[index]->SetObjectActive(isUsed);
+        element->SetObjectActive(isUsed);
         if (isUsed)
-            _elementList[index]->SetStackableItem((*itemList)[index].first, (*itemList)[index].second);
+            element->SetStackableItem((*itemList)[index].first, (*itemList)[index].second);
     }
     if (itemList)
         Hide();

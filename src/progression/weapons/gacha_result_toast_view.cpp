@@ -18,10 +18,14 @@ void GachaResultToastView::Show(const std::vector<ItemFormFillInfo>& fillInfoLis
     Hide();
     SetObjectActive(true);
     _offTimer.StartTimer(SHOWN_SECONDS);
+    // The loader has reported a card that the list misses; the others show on.
     for (std::size_t i = 0; i < _weaponFormUIList.size(); ++i) {
-        _weaponFormUIList[i]->SetVisible(i < fillInfoList.size());
+        WeaponOwnForm* card = _weaponFormUIList[i];
+        if (!card)
+            continue;
+        card->SetVisible(i < fillInfoList.size());
         if (i < fillInfoList.size())
-            _weaponFormUIList[i]->SetForm(fillInfoList[i]);
+            card->SetForm(fillInfoList[i]);
     }
 }
 

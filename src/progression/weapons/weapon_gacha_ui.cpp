@@ -30,8 +30,7 @@ DEFINE_COMPONENT(WeaponGachaUI_Base, BTN_Close)
 DEFINE_COMPONENT(WeaponGachaUI, _gacha_10, _gacha_Many, _gachaResultToastView)
 
 void BTN_Gacha_Get::Validate() const {
-    if (!IMG_Frame_Off || !IMG_Frame_On || !IMG_Icon || !TMP_Random || !TMP_Price)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"IMG_Frame_Off", "IMG_Frame_On", "IMG_Icon", "TMP_Random", "TMP_Price"});
 }
 
 void BTN_Gacha_Get::SetData(int gachaCount, E_StackableItemType itemType, int costAmount) {

@@ -9,15 +9,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 namespace Tavrel::Quest {
 
 DEFINE_COMPONENT(MainQuestView_Base, BTN_BgBlack, BTN_Close, IMG_Guage, TMP_Title, TMP_Guage, TMP_Content_Desc)
 DEFINE_COMPONENT(MainQuestView, _legendaryMonsterView, _stoneProgressView, _stoneAcquireFxList)
 
 void MainQuestView::Validate() const {
-    if (!_legendaryMonsterView || !_stoneProgressView || !BTN_Close)
-        ReportProblem("lacks a widget");
-    if (_stoneAcquireFxList.size() != STONE_COUNT)
+    ReportMissingParts({"_legendaryMonsterView", "_stoneProgressView", "BTN_Close"});
+    if (_stoneAcquireFxList.size() != STONE_COUNT || std::ranges::count(_stoneAcquireFxList, nullptr) > 0)
         ReportProblem("needs an effect for each power stone");
 }
 
@@ -34,6 +35,8 @@ void MainQuestView::Show() {
 }
 
 void MainQuestView::ShowStoneAcquireFX(int stoneIndex) {
+    if (!IsWhole())
+        return;
     if (stoneIndex < 0 || stoneIndex >= std::ssize(_stoneAcquireFxList))
         return Log::Error(
             "[MainQuestView.ShowStoneAcquireFX] 게임에 없는 magicStone index 의 연출을 보여주려 합니다. stoneIndex={0}",

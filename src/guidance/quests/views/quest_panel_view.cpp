@@ -31,9 +31,8 @@ DEFINE_COMPONENT(QuestPanelView_Base, BTN_Progress, BTN_Complete, GO_Frame_Compl
 DEFINE_COMPONENT(QuestPanelView, _progressView)
 
 void QuestPanelView::Validate() const {
-    if (!_progressView || !BTN_Progress || !BTN_Complete || !GO_Frame_Completed || !IMG_QuestIcon || !IMG_Check ||
-        !RTF_RewardSpreadPoint || !TMP_Desc || !TMP_Complete_Desc)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"_progressView", "BTN_Progress", "BTN_Complete", "GO_Frame_Completed", "IMG_QuestIcon",
+                        "IMG_Check", "RTF_RewardSpreadPoint", "TMP_Desc", "TMP_Complete_Desc"});
 }
 
 void QuestPanelView::Init(const QuestInstance& instance) {

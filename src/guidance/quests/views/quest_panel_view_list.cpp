@@ -45,7 +45,7 @@ void QuestPanelViewList::ReturnPanelToPool(QuestPanelView& panel) {
 }
 
 QuestPanelView* QuestPanelViewList::AddPanel(QuestInstance& instance) {
-    QuestPanelView* panel = GetPanelFromPool();
+    QuestPanelView* panel = IsWhole() ? GetPanelFromPool() : nullptr;
     if (!panel)
         return nullptr;
     panel->GetTransform().SetParent(_questPanelViewContainer, false);

@@ -30,9 +30,8 @@ std::string RewardCountText(const QuestInstance& instance) {
 } // namespace
 
 void QuestPopupView::Validate() const {
-    if (!_progressView || !BTN_Confirm || !BTN_Close || !IMG_QuestIcon_Cond || !IMG_QuestIcon_Reward ||
-        !TMP_CondCount || !TMP_RewardCount || !TMP_Content_Title || !TMP_Content_Desc || !TMP_Confirm)
-        ReportProblem("lacks a widget");
+    ReportMissingParts({"_progressView", "BTN_Confirm", "BTN_Close", "IMG_QuestIcon_Cond", "IMG_QuestIcon_Reward",
+                        "TMP_CondCount", "TMP_RewardCount", "TMP_Content_Title", "TMP_Content_Desc", "TMP_Confirm"});
 }
 
 void QuestPopupView::Show(const QuestInstance& instance) {
