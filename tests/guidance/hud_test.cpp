@@ -88,12 +88,14 @@ protected:
         engine.AddAsset("UI/Hud.template.json", Without("UI/Hud.template.json", parts));
     }
 
+    // The parts named, each line also naming the file that lacks it.
     std::vector<std::string> Missing() const {
+        static const std::regex named(R"re(\[MainUI\] .*has no (\w+) \(in UI/Hud\.template\.json\)$)re");
         std::vector<std::string> missing;
+        std::smatch match;
         for (const std::string& line : log.errors)
-            if (const auto at = line.find("has no ");
-                line.find("[MainUI]") != std::string::npos && at != std::string::npos)
-                missing.push_back(line.substr(at + 7));
+            if (line.find("[MainUI]") != std::string::npos)
+                missing.push_back(std::regex_search(line, match, named) ? match[1].str() : line);
         return missing;
     }
 };

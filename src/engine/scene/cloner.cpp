@@ -46,6 +46,7 @@ void Cloner::CopyComponent(Component& original, GameObject& owner) {
         return;
     }
     made->_enabled = original._enabled;
+    made->_sourceFile = original._sourceFile;
     Component& copy = owner.Attach(std::move(made));
     _clones.Add(original, copy);
     _components.emplace_back(&original, &copy);

@@ -46,7 +46,8 @@ void Component::CancelCalls() {
 
 void Component::ReportProblem(std::string_view problem, std::source_location origin) const {
     ++_problemCount;
-    Log::Write(LogType::Error, fmt::format("[{}] {}: {}", GetComponentType().Name(), _object->Path(), problem), origin);
+    const std::string message = fmt::format("[{}] {}: {}", GetComponentType().Name(), _object->Path(), problem);
+    Log::Write(LogType::Error, _sourceFile.empty() ? message : fmt::format("{} (in {})", message, _sourceFile), origin);
 }
 
 void Component::ReportMissingParts(std::initializer_list<std::string_view> fields, std::source_location origin) const {

@@ -61,7 +61,7 @@ public:
     void CancelCalls(std::string_view methodName);
     void CancelCalls();
 
-    // Logs an error that names this component and its object.
+    // Logs an error that names this component, its object and the file that gave it.
     void ReportProblem(std::string_view problem, std::source_location origin = std::source_location::current()) const;
 
     // For Validate: one problem that names each of these reference fields that the data has left empty. A name that is
@@ -126,6 +126,8 @@ private:
     static inline int _problemCount = 0;
 
     GameObject* _object = nullptr;
+    // The data file that added the component, as the problems it reports name it; empty for one made in code.
+    std::string_view _sourceFile;
     ListSlot _startSlot;
     ListSlot _updateSlot;
     ListSlot _lateUpdateSlot;

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -38,6 +39,18 @@ struct ComponentKey {
         return nullptr;
     }
 };
+
+// A file by its name below the assets folder, kept for the life of the process.
+std::string_view KeptName(const DataFile& file) {
+    [[clang::no_destroy]] static std::set<std::string, std::less<>> names;
+    std::string_view name = file.Name();
+    for (const std::string& root : Resources::Roots())
+        if (name.starts_with(root) && name.size() > root.size() && name[root.size()] == '/') {
+            name.remove_prefix(root.size() + 1);
+            break;
+        }
+    return *names.emplace(name).first;
+}
 
 } // namespace
 
@@ -123,6 +136,7 @@ void ObjectBuilder::DescribeComponent(GameObject& object, std::string_view key, 
         if (!made)
             return fields.Fail("the component is abstract");
         component = &object.Attach(std::move(made));
+        component->_sourceFile = KeptName(source.file);
     }
     std::string place =
         fmt::format("{}, object {}, component {}", source.file.Name(), PathWithin(object, source.root), key);
