@@ -160,7 +160,7 @@ REBIRTH_POINTS = [START, (18, 4)]
 JETTY = (1.0, -4.0)  # Models/Props/Jetty runs south from here, out over the sea
 BOAT = (-1.6, -5.7)  # Models/Props/Boat, in which the hero came
 GUIDE_AT_START = (2.0, 1.9)
-GUIDE_AT_BONFIRE = (24.2, 7.0)  # off the ways between the bonfire, the smithy and the trail east
+GUIDE_AT_BONFIRE = (11.0, 10.0)  # west of the monster box, off every straight way between two of the camp's places
 FIRST_WEAPON = (9.5, 2)  # on the way to the camp
 HOME_PLACE = (15.2, 5.2)  # where the hero stands to unload
 HOME_CHEST = (15.2, 6.9)  # Models/Buildings/HomeChest, with HomeChestLid hinged at HOME_CHEST_HINGE
@@ -399,6 +399,10 @@ def _rim_harvestables(name, clearing):
 
 
 _FIRST_TREES = [(-1.7, 2.6), (0.2, 4.0), (4.0, 5.4), (5.4, 3.6), (-2.0, 5.2)]
+# Where the first arrow has the hero stand: out from under the crowns, within reach of the first two trees. One stroke
+# fells every tree in reach, so the glade's trees grow back sooner than others, and the ring is seldom beside stumps.
+FIRST_CHOP = (-0.5, 2.95)
+GLADE_REGROW_SECONDS = 3
 _CAMP_TREES = [(11.3, 5.0), (11.2, 7.4), (13.0, -0.3)]
 HARVESTABLES = ([Harvestable("Tree", at, "glade") for at in _FIRST_TREES]
                 + [Harvestable("Tree", at, "camp") for at in _CAMP_TREES]

@@ -1,6 +1,10 @@
+#include "battle/cargo/cargo_bar_ui.h"
+#include "battle/cargo/cargo_manager.h"
 #include "common/account/user_data_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "guidance/quests/views/quest_panel_view.h"
 #include "guided_game.h"
@@ -69,6 +73,64 @@ TEST_F(HudRoot, AResourceListShowsWhatFitsAndSkipsUnusedEntries) {
     const auto shown = list.GetGameObject().GetComponentsInChildren<StackableItemListElement>();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0]->TMP_Amount->GetText(), "12");
+}
+
+// Where on the screen the hero's fights take place: the ground within a few steps of the hero.
+Rect FightRound(Vec3 hero) {
+    constexpr float STEPS = 3;
+    const Camera& camera = *Camera::Main();
+    Rect round{Vec2(camera.WorldToScreenPoint(hero)), {}};
+    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)})
+        round = round.Union({Vec2(camera.WorldToScreenPoint(hero + corner * STEPS)), {}});
+    return round;
+}
+
+// A full bag refuses each piece that the hero walks over. The alert says so where it leaves the fight, the carried
+// kinds and every button free, once each time the bag fills, and again only after the refusals have paused a while.
+TEST_F(HudRoot, TheFullBagAlertLeavesTheCarriedKindsAndEveryButtonUncoveredOnEachShape) {
+    using ArcadeWorld::Battle::Cargo::CargoBarUI;
+    const auto rectOf = [](std::string_view path) { return Widget(path).GetComponent<RectTransform>()->WorldRect(); };
+    const auto alertShows = [] {
+        return Shows("TMP_MaxedAlert") && Widget("TMP_MaxedAlert").GetComponent<CanvasGroup>()->Alpha() > 0.5F;
+    };
+    const auto refuseFor = [&](double seconds) {
+        bool showed = false;
+        for (double spent = 0; spent < seconds; spent += 0.5) {
+            CargoManager::CallEvent_EatWhenMaxed();
+            engine.RunSeconds(0.5);
+            showed = showed || alertShows();
+        }
+        return showed;
+    };
+
+    for (const auto show :
+         {&OnBoardingManager::SetVisible_UI_Ability, &OnBoardingManager::SetVisible_UI_WeaponInventory,
+          &OnBoardingManager::SetVisible_UI_AllyInventory, &OnBoardingManager::SetVisible_UI_MonsterBall,
+          &OnBoardingManager::SetVisible_UI_Cargo, &OnBoardingManager::SetVisible_UI_WorldMap})
+        show(true);
+    CargoManager::AddStackableItem(E_StackableItemType::Stackable_Meat, CargoManager::FreeRoom());
+    for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(720, 960)}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Engine::Screen::SetSize(shape);
+        engine.RunSeconds(CargoBarUI::ALERT_CALM_SECONDS + 1);
+        CargoManager::CallEvent_EatWhenMaxed();
+        engine.RunSeconds(0.5);
+        ASSERT_TRUE(alertShows());
+        const Rect alert = rectOf("TMP_MaxedAlert");
+        EXPECT_FALSE(alert.Overlaps(rectOf("CargoUI/Items")));
+        EXPECT_FALSE(alert.Overlaps(FightRound(Hero().Position())));
+        for (const ReachableButton& button : UiSystem::ReachableButtons())
+            EXPECT_FALSE(alert.Overlaps(button.area)) << button.object->Name();
+    }
+
+    engine.RunSeconds(2);
+    EXPECT_FALSE(refuseFor(CargoBarUI::ALERT_CALM_SECONDS * 1.5)) << "a bag that stays full alerts once";
+    engine.RunSeconds(CargoBarUI::ALERT_CALM_SECONDS);
+    EXPECT_TRUE(refuseFor(0.5)) << "after a calm spell";
+    engine.RunSeconds(2);
+    CargoManager::ClearCargoToInventory();
+    CargoManager::AddStackableItem(E_StackableItemType::Stackable_Meat, CargoManager::FreeRoom());
+    EXPECT_TRUE(refuseFor(0.5)) << "a bag that fills again";
 }
 
 // The game's own template, without what the pattern matches.

@@ -42,6 +42,26 @@ TEST_F(Tutorial, AFieldArrowLeadsTheHeroAndThenHoversOverItsPlace) {
     EXPECT_FALSE(arrow.IsActiveSelf());
 }
 
+// The first arrow has the hero stand where a tree is within reach. A stroke fells every tree in reach, so the hero may
+// stand beside stumps for a moment, but not for long, until the first quest's wood is chopped.
+TEST_F(Tutorial, TheFirstRingLiesBesideAStandingTreeUntilTheWoodIsChopped) {
+    constexpr double MOST_SECONDS_BESIDE_STUMPS = 4;
+    constexpr double MOST_SECONDS = 60;
+    constexpr double STEP = 0.1;
+    PlaceHero(Placed("Arrow_GameStarted")->GetTransform().Position());
+    const auto quest = QuestManager::GetActiveQuestInstance(QuestManager::FIRST_QUEST);
+    ASSERT_TRUE(quest);
+    double idle = 0;
+    double longestIdle = 0;
+    for (double spent = 0; !quest->IsAchieved() && spent < MOST_SECONDS; spent += STEP) {
+        engine.RunSeconds(STEP);
+        idle = Hero().CurrentState() == E_UnitState::AxeChopping ? 0 : idle + STEP;
+        longestIdle = std::max(longestIdle, idle);
+    }
+    EXPECT_TRUE(quest->IsAchieved());
+    EXPECT_LE(longestIdle, MOST_SECONDS_BESIDE_STUMPS);
+}
+
 TEST_F(Tutorial, DuringPlayALockOpensOnlyAtExactlyItsStep) {
     const Vec3 fence = Placed("Lock_Quarry")->GetTransform().Position();
     PlaceHero(fence + VEC_FORWARD * 2.0F);

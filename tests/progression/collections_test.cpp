@@ -1,4 +1,5 @@
 #include "common/account/ability_manager.h"
+#include "common/so_config_data.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "guidance/global_event_manager.h"
@@ -7,6 +8,7 @@
 #include "progression/cards/gacha_helper.h"
 #include "progression/collection_game.h"
 #include "progression/weapons/weapon_manager.h"
+#include "statics/records/ally_data.h"
 #include "statics/records/upgrade_data.h"
 
 #include <set>
@@ -259,6 +261,46 @@ TEST_F(Collections, AlliesAreUnknownUntilOwnedAndThenEquippedThroughThePointer) 
     Tap("AllyManagementView/BTN_Select_0");
     EXPECT_THAT(AllyManager::EquipingAllyId_List(), ElementsAre(Pair(0, LAMB)));
     EXPECT_TRUE(IsShown("Ally_1/EquipIcon"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The cards cannot be bought, so a level up that lacks them says how many, on the ally and weapon screens alike; one
+// that lacks only the price shows the price.
+TEST_F(Collections, ALevelUpThatLacksCardsSaysHowManyInPlaceOfThePrice) {
+    AllyManager::AcquireAlly(LAMB, false);
+    WeaponManager::AcquireWeapon(SWORD);
+    struct Screen {
+        const char *open, *card, *view;
+        std::shared_ptr<SaveData::CollectionStatus> status;
+        const UpgradeData& upgrade;
+    };
+    const auto lamb = AllyManager::GetAllyStatus_ByAllyId(LAMB);
+    for (const Screen& screen : {Screen{"allies", "Ally_1", "AllyDetailView", lamb,
+                                        *UpgradeData::Get(Halvora::Statics::AllyData::Get(LAMB)->UpgradeGroup, 1)},
+                                 Screen{"weapons", "Weapon_1002", "WeaponDetailView",
+                                        WeaponManager::GetWeaponStatus_ByWeaponId(SWORD), FirstUpgradeOf(SWORD)}}) {
+        SCOPED_TRACE(screen.open);
+        const std::string view = screen.view;
+        struct Case {
+            int cardsShort, money;
+            std::string price;
+        };
+        for (const Case& given :
+             {Case{1, 999, "Needs 1 more card"}, Case{2, 999, "Needs 2 more cards"},
+              Case{0, screen.upgrade.RequireCost - 1, std::to_string(screen.upgrade.RequireCost)}}) {
+            screen.status->Count = screen.upgrade.Exp - given.cardsShort;
+            Give(screen.upgrade.RequireType_Enum, given.money);
+            screen.open == std::string("allies") ? Hud().OpenMenu_AllyInventory() : Hud().OpenMenu_WeaponInventory();
+            Tap(screen.card);
+            EXPECT_THAT(TextOf(view + "/TMP_Upgrade_Cost"), testing::HasSubstr(given.price));
+            const Color count = Hud().GetGameObject().Find(view + "/TMP_Num")->GetComponent<Text>()->GetColor();
+            EXPECT_EQ(count == WorldManager::SO_Config().Color_RedError, given.cardsShort > 0);
+            EXPECT_FALSE(IsShown(view + "/BTN_Upgrade"));
+            Tap(view + "/BTN_Close");
+            Tap(std::string(screen.open == std::string("allies") ? "AllyManagementView" : "WeaponManagementView") +
+                "/BTN_Close");
+        }
+    }
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

@@ -10,7 +10,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "guidance/global_event_manager.h"
+#include "guidance/quests/npc.h"
 #include "guidance/quests/quest_manager.h"
+#include "guidance/quests/views/main_quest_view.h"
+#include "guidance/quests/views/quest_popup_view.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/allies/ally_manager.h"
 #include "world/game_starter.h"
@@ -60,6 +63,29 @@ Json Torches() {
     return torches;
 }
 
+// The name of the quest view that is open over the world, or null.
+Json Popup() {
+    for (const QuestPopupView* view : Scene::FindComponents<QuestPopupView>(true))
+        if (view->GetGameObject().IsActiveInHierarchy())
+            return view->GetGameObject().Name();
+    for (const MainQuestView* view : Scene::FindComponents<MainQuestView>(true))
+        if (view->GetGameObject().IsActiveInHierarchy())
+            return view->GetGameObject().Name();
+    return nullptr;
+}
+
+// Where each character who gives quests stands, by the character's name.
+Json Givers() {
+    Json givers = Json::object();
+    for (const NPC* giver : Scene::FindComponents<NPC>(false)) {
+        const GameObject& object = giver->GetGameObject();
+        const GameObject& character = object.Parent() ? *object.Parent() : object;
+        const Vec3 at = object.GetTransform().Position();
+        givers[character.Name()] = {{"x", at.x}, {"z", at.z}};
+    }
+    return givers;
+}
+
 void Count(Json& owned, E_StackableItemType kind, const char* holder, int amount) {
     if (amount == 0)
         return;
@@ -97,6 +123,8 @@ void AddGame(Json& state) {
     state["allies"] = AllyManager::OwnList().size();
     state["torches"] = Torches();
     state["owned"] = Owned();
+    state["popup"] = Popup();
+    state["givers"] = Givers();
 }
 
 } // namespace

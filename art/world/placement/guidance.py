@@ -27,7 +27,7 @@ def _arrow_places():
     site = {building.name: building.purchase_place for building in layout.BUILDINGS}
     clearing = {name: one.at for name, one in layout.CLEARINGS.items()}
     # The first quest is under way from the start, and the guide only repeats it: both steps lead to the trees.
-    first_tree = _beside_first("Tree", "glade")
+    first_tree = layout.FIRST_CHOP
     return [
         ("GameStarted", first_tree, False),
         ("GetWood", first_tree, False),

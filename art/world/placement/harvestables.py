@@ -17,12 +17,14 @@ def is_locked_by(torch, harvestable):
 
 def _harvestable(index, harvestable):
     locked = any(is_locked_by(torch, harvestable) for torch in layout.TORCHES)
+    fields = {**({"_isEnable": False} if locked else {}),
+              **({"_refillDuration": layout.GLADE_REGROW_SECONDS} if harvestable.clearing == "glade" else {})}
     return placed(
         object_name(index),
         f"ArcadeWorld/Harvestables/{harvestable.kind}_{layout.STAGE_NAMES[harvestable.stage]}",
         harvestable.at,
         overrides={"Skins": {"rotation": [0, index * GOLDEN_ANGLE % 70 - 35, 0]}},
-        **({"components": {"HarvestableObject": {"_isEnable": False}}} if locked else {}),
+        **({"components": {"HarvestableObject": fields}} if fields else {}),
     )
 
 

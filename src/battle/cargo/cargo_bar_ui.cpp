@@ -23,7 +23,6 @@ DEFINE_COMPONENT(CargoBarUI, _anim_MaxedTMP, _progressBar)
 void CargoBarUI::Init(const CargoItems* cargoDict, int maxCargo) {
     UpdateMaxCargo(maxCargo);
     UpdateCurCargo(cargoDict);
-    _alertingTimer.SetAlarmTime(ALERT_ANIM_COOLTIME);
 }
 
 void CargoBarUI::UpdateMaxCargo(int maxCargo) {
@@ -42,6 +41,8 @@ void CargoBarUI::UpdateRateUI() {
     if (!IsWhole())
         return;
     const bool isFull = _curCargo >= _maxCargo;
+    if (!isFull)
+        _alertedSinceFilled = false;
     SetVisible_MaxedFill(isFull);
     if (isFull)
         return;
@@ -49,13 +50,17 @@ void CargoBarUI::UpdateRateUI() {
     _progressBar->SetText(fmt::format("CARGO ({}/{})", _curCargo, _maxCargo));
 }
 
+// A full bag refuses every piece that the hero walks over, which in a fight is many a second. The alert says so once
+// each time the bag fills, and again only when a refusal comes after a calm spell without any.
 void CargoBarUI::ShowAlertTMPAnim() {
     if (!IsWhole())
         return;
-    if (!_alertingTimer.TimeOver())
+    const bool isNews = !_alertedSinceFilled || _calmTimer.TimeOver();
+    _calmTimer.StartTimer(ALERT_CALM_SECONDS);
+    if (!isNews)
         return;
+    _alertedSinceFilled = true;
     _anim_MaxedTMP->Play(ANIM_HASH_ALERTING);
-    _alertingTimer.StartTimer(ALERT_ANIM_COOLTIME);
 }
 
 void CargoBarUI::SetVisible_MaxedFill(bool visible) {
@@ -73,7 +78,7 @@ void CargoBarUI::OnEnable() {
 }
 
 void CargoBarUI::Update() {
-    _alertingTimer.ElapsedTime(Time::DeltaTime());
+    _calmTimer.ElapsedTime(Time::DeltaTime());
 }
 
 void CargoBarUI::Validate() const {

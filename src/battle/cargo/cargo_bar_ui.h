@@ -26,7 +26,8 @@ class CargoBarUI final : public CargoBarUI_Base {
     DECLARE_COMPONENT(CargoBarUI, CargoBarUI_Base)
 
 public:
-    static constexpr float ALERT_ANIM_COOLTIME = 2.0F;
+    // How long refusals must pause before one alerts again while the bag stays full.
+    static constexpr float ALERT_CALM_SECONDS = 20.0F;
 
     void Init(const CargoItems* cargoDict, int maxCargo);
     void UpdateMaxCargo(int maxCargo);
@@ -42,7 +43,8 @@ public:
 private:
     int _maxCargo = 10;
     int _curCargo = 0;
-    GameTimer _alertingTimer;
+    bool _alertedSinceFilled = false;
+    GameTimer _calmTimer;
     Ref<Animator> _anim_MaxedTMP;
     Ref<Quindle::Common::UI::ProgressView> _progressBar;
 };

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Tavrel::Cards {
 
 using Halvora::Statics::UpgradeData;
@@ -82,10 +84,23 @@ void CardDetailView::DrawOwned(const Card& card) {
 void CardDetailView::DrawUpgrade(const Card& card) {
     const UpgradeData* upgrade = card.NextUpgrade();
     bool canUpgrade = false;
+    bool showsPrice = upgrade != nullptr;
+    if (!_countColor)
+        _countColor = TMP_Num->GetColor();
+    TMP_Num->SetColor(*_countColor);
     if (upgrade) {
         const Price price{upgrade->RequireType_Enum, upgrade->RequireCost};
-        canUpgrade = price.IsAffordable() && card.HasCardsForUpgrade();
+        const int missingCards = std::max(upgrade->Exp - card.status->Count, 0);
+        canUpgrade = price.IsAffordable() && missingCards == 0;
         price.Show(*IMG_Upgrade_Cost, *TMP_Upgrade_Cost);
+        // The cards are what a player cannot buy, so when they are short the button says so in place of the price.
+        if (missingCards > 0) {
+            showsPrice = false;
+            TMP_Upgrade_Cost->SetText(
+                fmt::format("<size=20>Needs {0} more card{1}</size>", missingCards, missingCards == 1 ? "" : "s"));
+            TMP_Upgrade_Cost->SetColor(COLOR_WHITE);
+            TMP_Num->SetColor(WorldManager::SO_Config().Color_RedError);
+        }
         _progressView->SetProgress(UIFrag_CountGauge::FillOf(card.status->Count, upgrade->Exp));
         TMP_Num->SetText(fmt::format("{0}/{1}", card.status->Count, upgrade->Exp));
     } else {
@@ -93,7 +108,7 @@ void CardDetailView::DrawUpgrade(const Card& card) {
         TMP_Num->SetText(UIFrag_CountGauge::TEXT_AT_MAXIMUM);
         TMP_DamageAdd->SetText("");
     }
-    IMG_Upgrade_Cost->SetObjectActive(upgrade != nullptr);
+    IMG_Upgrade_Cost->SetObjectActive(showsPrice);
     TMP_Upgrade_Cost->SetObjectActive(upgrade != nullptr);
     BTN_Upgrade->SetObjectActive(canUpgrade);
     IMG_Upgrade_Off->SetObjectActive(!canUpgrade);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "progression/cards/card_fragments.h"
 #include "progression/cards/closable_view.h"
+
+#include <optional>
 
 namespace Tavrel::Cards {
 
@@ -42,6 +45,8 @@ private:
     Ref<UIFrag_RarityFrame> _rarityFrame;
     // Plays each time that it is activated.
     Ref<GameObject> _levelUpEffect;
+    // The card count's own colour, which turns red while cards are short.
+    std::optional<Engine::Color> _countColor;
 };
 
 } // namespace Tavrel::Cards

@@ -99,7 +99,7 @@ bool Errands::TakeShortCut(Vec3 place) {
 }
 
 bool Errands::Enter(Vec3 zone) {
-    if (DistanceTo(zone) < ZONE_RADIUS / 2)
+    if (StandsOn(zone))
         WalkTo(zone - VEC_FORWARD * (ZONE_RADIUS + 1));
     return WalkTo(zone);
 }

@@ -5,6 +5,7 @@
 #include "common/account/user_data_manager.h"
 #include "common/saturating.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "progression/chests/field_chest.h"
 #include "statics/records/enemy_data.h"
@@ -120,6 +121,15 @@ int Owned(E_StackableItemType kind) {
 
 const std::vector<Ref<ShortCutObject>>& ShortCuts() {
     return Fixtures<ShortCutObject>();
+}
+
+bool StandsOn(Vec3 zone) {
+    constexpr float SAME_PLACE = 0.01F;
+    for (const InteractionPlace* place : Scene::FindComponents<InteractionPlace>())
+        if (glm::distance(PlaceOf(*place), zone) < SAME_PLACE)
+            if (const auto* trigger = place->GetGameObject().GetComponent<SphereCollider>())
+                return DistanceTo(zone) < trigger->Radius() + Hero().ColRadius();
+    return false;
 }
 
 std::optional<Vec3> Home() {

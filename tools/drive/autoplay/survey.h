@@ -27,6 +27,8 @@ bool StandsInStage(int stage);
 int Owned(E_StackableItemType kind);
 
 const std::vector<Ref<ShortCutObject>>& ShortCuts();
+// Whether the hero's body is in the trigger of the zone that lies there, and so has been noticed already.
+bool StandsOn(Vec3 zone);
 // Nothing before the bonfire stands.
 std::optional<Vec3> Home();
 std::optional<Vec3> SmithyDoor();

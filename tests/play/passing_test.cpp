@@ -1,0 +1,120 @@
+#include "support/driven_game.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// A player walks between the camp's places by holding the stick toward the next one. No quest giver stands where such
+// a walk passes, so no quest view opens on the way; one opens when the hero walks up to its giver.
+namespace Testing {
+namespace {
+
+struct Place {
+    const char* name;
+    double x, z;
+};
+
+// Where the hero stands at each of the camp's places, or on the trail just past the camp toward one.
+constexpr Place CAMP[] = {
+    {"the bonfire", 18, 4.6},     {"the home chest", 15.2, 5.2}, {"the smithy", 21.6, 8.7},
+    {"the monster box", 14.6, 9}, {"the pasture trail", 18, 15}, {"the rocks trail", 18, -3},
+    {"the coop trail", 27.5, 5},
+};
+// The trail from the glade, where the hero starts, to the camp.
+constexpr Place GLADE = {"the glade", 0, 0};
+constexpr Place TRAIL = {"the trail from the glade", 9, 1.5};
+
+constexpr double ARRIVED = 0.3;
+constexpr double MOST_SECONDS = 15;
+constexpr double STEP_SECONDS = 0.05;
+constexpr int STICK = 100;
+
+// Everything that one walk met.
+struct Walk {
+    bool arrived = false;
+    std::string popup;
+};
+
+class Passing : public testing::Test {
+protected:
+    void SetUp() override {
+        game.Do("boot");
+        // The rocks, the pasture and the coop are open, and the guide has moved to the camp with a quest to show.
+        game.Do("autoplay step CaptureChicken");
+    }
+
+    // Holds the stick toward the place, aiming afresh as the hero goes, as a player does.
+    Walk WalkStraightTo(const Place& place) {
+        game.Do("press 270 480");
+        Walk walk;
+        for (double spent = 0; spent < MOST_SECONDS; spent += STEP_SECONDS) {
+            const nlohmann::json state = game.Do("state");
+            if (walk.popup.empty() && !state["popup"].is_null())
+                walk.popup = fmt::format("{} at ({:.1f}, {:.1f})", state["popup"].get<std::string>(),
+                                         state["hero"]["x"].get<double>(), state["hero"]["z"].get<double>());
+            const double east = place.x - state["hero"]["x"].get<double>();
+            const double north = place.z - state["hero"]["z"].get<double>();
+            const double away = std::hypot(east, north);
+            if (away <= ARRIVED) {
+                walk.arrived = true;
+                break;
+            }
+            game.Do(fmt::format("move {} {}", 270 + std::lround(east / away * STICK),
+                                480 - std::lround(north / away * STICK)));
+            game.Do(fmt::format("wait {}", STEP_SECONDS));
+        }
+        game.Do("release");
+        return walk;
+    }
+
+    const TemporaryFolder data;
+    DrivenGame game{data};
+};
+
+TEST_F(Passing, NoQuestViewOpensOnAStraightWalkBetweenTwoOfTheCampsPlaces) {
+    ASSERT_TRUE(WalkStraightTo(CAMP[0]).arrived);
+    const Place* at = &CAMP[0];
+    const auto walkTo = [&](const Place& to) {
+        const Walk walk = WalkStraightTo(to);
+        EXPECT_EQ(walk.popup, "") << "from " << at->name << " to " << to.name;
+        if (!walk.arrived)
+            std::cout << "the straight walk from " << at->name << " to " << to.name << " is blocked\n";
+        at = &to;
+    };
+    for (const Place& from : CAMP)
+        for (const Place& to : CAMP)
+            if (&from < &to) {
+                if (at != &from)
+                    walkTo(from);
+                walkTo(to);
+                walkTo(from);
+            }
+    EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
+}
+
+TEST_F(Passing, NoQuestViewOpensOnTheWayBetweenTheGladeAndAnyOfTheCampsPlaces) {
+    ASSERT_TRUE(WalkStraightTo(CAMP[0]).arrived);
+    for (const Place& place : CAMP) {
+        for (const Place* leg : {&TRAIL, &GLADE, &TRAIL, &place}) {
+            const Walk walk = WalkStraightTo(*leg);
+            EXPECT_EQ(walk.popup, "") << "to " << leg->name << " on the way between the glade and " << place.name;
+            ASSERT_TRUE(walk.arrived) << leg->name;
+        }
+    }
+}
+
+TEST_F(Passing, WalkingUpToTheGuideOpensHisQuest) {
+    const nlohmann::json guide = game.Do("state")["givers"]["Guide"];
+    ASSERT_TRUE(guide.is_object());
+    for (const Place& from : {CAMP[1], CAMP[3]}) {
+        ASSERT_TRUE(WalkStraightTo(from).arrived);
+        EXPECT_EQ(WalkStraightTo({"the guide", guide["x"].get<double>(), guide["z"].get<double>()}).popup.substr(0, 13),
+                  "MainQuestView")
+            << "from " << from.name;
+        game.Do("tap BTN_Close");
+    }
+}
+
+} // namespace
+} // namespace Testing
