@@ -26,7 +26,7 @@ void DataBase::ParseTable(Table& table, std::string_view tableName, std::string_
         if (!elements[i].IsObject()) {
             continue;
         }
-        Data& row = *table.rows.emplace_back(decode(elements[i]));
+        Data& row = *table.rows.emplace_back(decode(elements[i], i));
         if (hasId && row.id >= 1) {
             table.byId.Store(row.id, &row);
         }
@@ -35,6 +35,10 @@ void DataBase::ParseTable(Table& table, std::string_view tableName, std::string_
         }
         row.ParseJson();
     }
+}
+
+void DataBase::ReportCell(std::string_view tableName, size_t number, std::string_view column, const char* problem) {
+    Log::Error("Static - {}, row {}, {}: {}", tableName, number, column, problem);
 }
 
 } // namespace Halvora::Statics

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/string_extensions.h"
@@ -19,14 +20,17 @@ public:
     enum class TYPE_BY { ID = 0, KEY = 1 };
 
     // Adds the rows of a table's text: a JSON array whose first element, the header, says by holding "id" or "key" how
-    // the rows are indexed.
+    // the rows are indexed. A cell of a column that the record lacks, or that is no value of its column's type, gives
+    // an error line naming the table, the row and the column; such a cell reads as 0, false or "".
     template <class T>
     static void Parse(std::string_view jsonString) {
-        ParseTable(TableOf<T>(), T::TABLE_NAME, jsonString, [](const Util::JsonNode& cells) -> std::unique_ptr<Data> {
-            auto row = std::make_unique<T>();
-            Util::StringExtensions::DecodeTo(cells, *row);
-            return row;
-        });
+        ParseTable(TableOf<T>(), T::TABLE_NAME, jsonString,
+                   [](const Util::JsonNode& cells, size_t number) -> std::unique_ptr<Data> {
+                       auto row = std::make_unique<T>();
+                       ReportBadCells(*row, T::TABLE_NAME, cells, number);
+                       Util::StringExtensions::DecodeTo(cells, *row);
+                       return row;
+                   });
     }
 
     template <class T>
@@ -96,7 +100,8 @@ private:
 
         const std::vector<const Data*>& Rows(TYPE_BY by) const;
     };
-    using RowDecoder = std::unique_ptr<Data> (*)(const Util::JsonNode& cells);
+    // The number counts the header as row 0.
+    using RowDecoder = std::unique_ptr<Data> (*)(const Util::JsonNode& cells, size_t number);
 
     // Never destroyed: objects that hold rows may outlive any static.
     template <class T>
@@ -106,6 +111,36 @@ private:
     }
 
     static void ParseTable(Table& table, std::string_view tableName, std::string_view jsonString, RowDecoder decode);
+
+    // Each cell would otherwise read without a word: a number that does not parse is 0, and so is a cell that holds
+    // nothing (an object, an array, null or the empty text).
+    template <class Field>
+    static bool Fits(const Util::JsonNode& cell) {
+        if constexpr (std::is_arithmetic_v<Field>) {
+            return Util::CollectionExtensions::TryParse<Field>(cell.Text()).has_value();
+        } else {
+            return true;
+        }
+    }
+
+    template <class T>
+    static void ReportBadCells(const T& columns, std::string_view tableName, const Util::JsonNode& cells,
+                               size_t number) {
+        for (size_t i = 0; i < cells.Keys().size(); ++i) {
+            const std::string& name = cells.Keys()[i];
+            const char* problem = "no such column";
+            Engine::ForEachField(columns, [&]<class Field>(std::string_view column, const Field&) {
+                if (column == name) {
+                    problem = Fits<Field>(cells.Children()[i]) ? nullptr : "not a value of the column's type";
+                }
+            });
+            if (problem) {
+                ReportCell(tableName, number, name, problem);
+            }
+        }
+    }
+
+    static void ReportCell(std::string_view tableName, size_t number, std::string_view column, const char* problem);
 
     static inline bool _initialized = false;
 };

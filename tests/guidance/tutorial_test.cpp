@@ -1,3 +1,4 @@
+#include "engine/core/resources.h"
 #include "guided_game.h"
 #include "support/spawn.h"
 
@@ -118,6 +119,23 @@ TEST_F(ResumedTutorial, ShowsTheWorldOfItsStep) {
 
     PlaceHero(Placed("GuideSpot")->GetTransform().Position() - VEC_FORWARD);
     EXPECT_TRUE(Shows("MainQuestView"));
+}
+
+class GuideWithoutItsGiver : public Testing::GuidedGame {
+protected:
+    void Prepare() override {
+        std::string guide = *Resources::ReadFile(*Resources::Locate("World/Guidance/Guide", ".template.json"));
+        const std::string_view giver = R"(, "_mainQuestNPCModule": "Giver")";
+        engine.AddAsset("World/Guidance/Guide.template.json", guide.erase(guide.find(giver), giver.size()));
+    }
+};
+
+TEST_F(GuideWithoutItsGiver, SaysSoInOneLineAndStillGoesToTheBonfire) {
+    OnBoardingManager::SetOnBoardingStep(BuildCampfire);
+    engine.RunFrames(2);
+    EXPECT_EQ(Placed("Guide")->GetTransform().Position(), Placed("GuideSpot")->GetTransform().Position());
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr("[NPC_Cain] "),
+                                                                testing::HasSubstr("has no _mainQuestNPCModule"))));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -95,6 +96,48 @@ TEST(Drive, ABadCommandIsAnErrorAndEndsTheRun) {
     }
 }
 
+// Without its hero, its starter or its world, the game scene still boots and takes input, and each command that plays
+// it says what is missing instead of playing.
+TEST(Drive, NamesWhatTheGameSceneLacksInsteadOfPlayingIt) {
+    const struct {
+        const char *child, *said;
+    } lacks[] = {
+        {"Characters/Hero", "the game has no hero"},
+        {"Starter", "the game scene has no starter"},
+        {"World/Stage", "the game has not started"},
+    };
+    for (const auto& [child, said] : lacks) {
+        SCOPED_TRACE(child);
+        const EditedAssets assets;
+        nlohmann::json scene = nlohmann::json::parse(assets.Read("Scenes/Game.scene.json"));
+        nlohmann::json& children = scene["children"];
+        const auto lacking = std::ranges::find_if(children, [&](const nlohmann::json& object) {
+            return object.value("name", "") == child || object.value("base", "") == child;
+        });
+        ASSERT_NE(lacking, children.end());
+        children.erase(lacking);
+        assets.Write("Scenes/Game.scene.json", scene.dump());
+
+        const TemporaryFolder data;
+        const std::vector<std::string> options = {"--assets-dir", assets.Path()};
+        DrivenGame looker(data, options);
+        for (const char* command : {"boot", "press 270 480", "move 270 380", "release", "tap BTN_Ability", "pause",
+                                    "skip 60", "resume", "monkey 600", "bench 0.1 idle", "state"})
+            looker.Do(command);
+        looker.Do("shot " + (data.Path() / "shot.png").string());
+        EXPECT_EQ(looker.Quit(), 0);
+
+        for (const char* command : {"autoplay step BuildCampfire", "autoplay stage 2", "autoplay end", "bench 1"}) {
+            DrivenGame player(data, options);
+            const nlohmann::json answer = player.Try(command);
+            EXPECT_THAT(answer.is_object() ? answer.value("error", "") : "no answer", HasSubstr(said))
+                << command << '\n'
+                << player.Log();
+            EXPECT_EQ(player.Quit(), 1) << command;
+        }
+    }
+}
+
 TEST(Drive, ASecondCopyIsRefusedUntilTheFirstIsKilled) {
     const TemporaryFolder data;
     DrivenGame first(data);
@@ -158,6 +201,8 @@ TEST(Check, ReportsDataThatLoadsButBreaksARule) {
         {"text/statics/QuestData_1.json", R"("WoodAcquried")", R"("WoodAcquired")", "no tutorial step"},
         {"text/statics/QuestData_1.json", R"("Condition_Value": 1)", R"("Condition_Value": 91)",
          "the first cargo holds"},
+        {"text/statics/QuestData_1.json", R"("Reward_Param": 0,)", R"("Reward_Param": {},)",
+         "QuestData, row 1, Reward_Param: not a value"},
         {"text/statics/EnemyData_1.json", R"("DropAccountExpAmount": 3)", R"("DropAccountExpAmount": 99999)",
          "can skip stage 2"},
         {"text/statics/AbilityLevelUpCostInfo_1.json", R"("Cost2_Type": -1)", R"("Cost2_Type": 0)", "Stackable_Gold"},

@@ -1,5 +1,6 @@
 #include "statics/tables.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "statics/data_base.h"
@@ -36,6 +37,25 @@ TEST(DataBase, ReportsATableWithoutRows) {
         EXPECT_THAT(log.errors, ElementsAre("Static - SoundData이 비어있습니다.")) << text;
     }
     EXPECT_THAT(DataBase::GetValuesToList<SoundData>(DataBase::TYPE_BY::KEY), IsEmpty());
+}
+
+TEST(DataBase, NamesACellThatIsNoValueOfItsColumnAndReadsItAsNothing) {
+    for (const char* cell : {"{}", "[]", "null", R"("")", R"("x")", "1.5", "true"}) {
+        const LogCapture log;
+        DataBase::Parse<QuestData>(fmt::format(
+            R"([{{"id":""}}, {{"id":1, "Reward_Value":7, "Accumulate":true}}, {{"id":2, "Reward_Value":{}}}])", cell));
+        EXPECT_THAT(log.errors,
+                    ElementsAre("Static - QuestData, row 2, Reward_Value: not a value of the column's type"))
+            << cell;
+        EXPECT_EQ(QuestData::Get(2)->Reward_Value, 0) << cell;
+        EXPECT_EQ(std::tie(QuestData::Get(1)->Reward_Value, QuestData::Get(1)->Accumulate), std::tuple(7, true));
+    }
+
+    const LogCapture log;
+    DataBase::Parse<QuestData>(R"([{"id":""}, {"id":3, "Accumulate":{}, "Reward":5}])");
+    EXPECT_THAT(log.errors, ElementsAre("Static - QuestData, row 1, Accumulate: not a value of the column's type",
+                                        "Static - QuestData, row 1, Reward: no such column"));
+    EXPECT_FALSE(QuestData::Get(3)->Accumulate);
 }
 
 TEST(TableRecords, ReportNumbersThatNameNoEnumMember) {

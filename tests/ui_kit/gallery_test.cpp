@@ -18,6 +18,22 @@ using Testing::IsNear;
 using Util::SimpleLoading;
 using Util::STM::SimpleToastMessage;
 
+// Writes numbers as another culture does for as long as it lives, then puts back the one before.
+class AdoptedCulture {
+public:
+    AdoptedCulture(std::string decimal, std::string group)
+        : _decimal(Culture::DecimalSeparator()), _group(Culture::GroupSeparator()) {
+        Culture::Adopt(std::move(decimal), std::move(group));
+    }
+    ~AdoptedCulture() { Culture::Adopt(_decimal, _group); }
+    AdoptedCulture(const AdoptedCulture&) = delete;
+    AdoptedCulture& operator=(const AdoptedCulture&) = delete;
+
+private:
+    std::string _decimal;
+    std::string _group;
+};
+
 class Gallery : public Testing::UiTest {
 protected:
     void SetUp() override {
@@ -155,7 +171,7 @@ TEST_F(Gallery, TheMeterAveragesOverAFullWindow) {
     EXPECT_NEAR(Util::FrameHelper::AvgFPS, 60, 0.01);
 
     // Its labels write the rate as the device's owner writes numbers, to one decimal with halves to even.
-    Culture::Adopt(",", ".");
+    const AdoptedCulture commaForThePoint(",", ".");
     Util::FrameHelper::Visible = true;
     Util::FrameHelper::MaxFPS = 72.25F;
     engine.RunFrames(1);

@@ -11,43 +11,17 @@ namespace Check {
 
 using namespace Halvora::Statics;
 using Engine::Log;
-using Halvora::Util::CollectionExtensions;
 using Halvora::Util::JsonNode;
 
 namespace {
 
-// The game reads any cell without complaint: a number that does not parse is 0, and the text "0" is true.
-template <class Field>
-bool Fits(const JsonNode& cell) {
-    if constexpr (std::is_arithmetic_v<Field>)
-        return cell.Text().empty() || CollectionExtensions::TryParse<Field>(cell.Text()).has_value();
-    else
-        return true;
-}
-
 template <class Row>
-void CheckCells(const Row& columns, const JsonNode& row, size_t number) {
-    for (const std::string& name : row.Keys()) {
-        const char* problem = "no such column";
-        Engine::ForEachField(columns, [&]<class Field>(std::string_view column, const Field&) {
-            if (column == name)
-                problem = Fits<Field>(row[name]) ? nullptr : "not a value of the column's type";
-        });
-        if (problem)
-            Log::Error("[Check] {}, row {}, {}: {}", Row::TABLE_NAME, number, name, problem);
-    }
-}
-
-template <class Row>
-void CheckRows(const Row& columns) {
+void CheckRows(const Row&) {
     std::string text;
     Helper::LoadData(Row::TABLE_NAME, Helper::staticVersionSet()[Row::TABLE_NAME].AsInt(), text);
     const JsonNode table = JsonNode::Parse(text).value_or(JsonNode());
     if (table.Children().size() < 2)
         return;
-
-    for (size_t number = 1; number < table.Children().size(); ++number)
-        CheckCells(columns, table.Children()[number], number);
 
     const size_t rowCount = table.Children().size() - 1;
     const JsonNode& header = table.Children().front();
@@ -66,6 +40,7 @@ void CheckRows(const Row& columns) {
 
 int LoadTables() {
     Helper::Init(std::make_unique<Parser>());
+    // The reader reports each bad cell as it loads the table, here as in the game.
     if (!Helper::LoadFromResources()) {
         Log::Error("[Check] text/statics/versions: missing, or not an object");
         return 0;

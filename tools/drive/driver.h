@@ -24,6 +24,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a command cannot go on without: the thing itself, or a DriveError that says what is missing.
+template <class T>
+T& Need(T* thing, const char* missing) {
+    if (!thing)
+        throw DriveError(missing);
+    return *thing;
+}
+
 // The game without a window, at a fixed step, and a finger to play it with. Positions are the engine's: screen pixels
 // from the bottom left.
 class Driver {

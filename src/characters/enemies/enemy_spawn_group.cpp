@@ -143,8 +143,10 @@ std::int64_t EnemySpawnGroup::NextDueTick() const {
     return WallClock::AddSeconds(LastRespawnedTimeTick(), RespawnCoolTime());
 }
 
+// Never below zero: the clock may have passed the due time since it was read, and a negative countdown would never
+// ring.
 float EnemySpawnGroup::SecondsUntilDue() const {
-    return static_cast<float>(WallClock::SecondsBetween(WallClock::NowTicks(), NextDueTick()));
+    return std::max(static_cast<float>(WallClock::SecondsBetween(WallClock::NowTicks(), NextDueTick())), 0.0F);
 }
 
 void EnemySpawnGroup::TryCreateEnemy() {
@@ -155,11 +157,10 @@ void EnemySpawnGroup::TryCreateEnemy() {
         if (!SpawnNextDue())
             return;
 
-    // The clock may have passed the due time since it was read, and a negative countdown would never ring.
     if (IsFull())
         _respawnTimer.Stop();
     else
-        _respawnTimer.StartTimer(std::max(SecondsUntilDue(), 0.0F));
+        _respawnTimer.StartTimer(SecondsUntilDue());
     TraceCheck(MemberCount() > before);
 }
 
@@ -182,7 +183,7 @@ void EnemySpawnGroup::CreateEnemyAndUpdateStatus(bool /*isForce*/) {
     if (!SpawnNextDue())
         return;
     // The group may have been due before the quest came, as after time away: the alarm then rings at once.
-    const float seconds = std::max(SecondsUntilDue(), 0.0F);
+    const float seconds = SecondsUntilDue();
     _respawnTimer.StartTimer(seconds);
     TestLogError("StartTimer:{0}", seconds);
     if (IsFull())

@@ -18,6 +18,8 @@ void NPC_Cain::Validate() const {
 
 Routine NPC_Cain::Co_Start() {
     co_await GameStarter::Co_WaitUntilLoaded();
+    // Said once here, rather than each time that the giver would be switched.
+    ReportMissingParts({"_mainQuestNPCModule"});
     const bool hasMoved = OnBoardingManager::CurrentStep() >= _tutoProgress_MoveToBonFire;
     if (hasMoved)
         MoveToBonfire(false);
@@ -38,8 +40,6 @@ void NPC_Cain::UpdateTutoProgress(E_TutoProgress progress) {
 void NPC_Cain::SetQuestGiverActive(bool active) {
     if (_mainQuestNPCModule)
         _mainQuestNPCModule->SetObjectActive(active);
-    else
-        Validate();
 }
 
 void NPC_Cain::MoveToBonfire(bool /*playAnim*/) {

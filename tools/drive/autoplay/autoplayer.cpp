@@ -9,6 +9,7 @@
 #include "guidance/quests/npc.h"
 #include "guidance/quests/quest_manager.h"
 #include "guidance/tutorial/on_boarding_manager.h"
+#include "statics/data_base.h"
 #include "statics/records/enemy_data.h"
 #include "world/buildings/smithy.h"
 #include "world/places/interaction_place.h"
@@ -19,6 +20,7 @@ namespace Drive {
 namespace {
 
 using namespace Survey;
+using Halvora::Statics::DataBase;
 using Halvora::Statics::EnemyData;
 using Halvora::Statics::QuestData;
 using Quest::QuestInstance;
@@ -53,17 +55,31 @@ std::vector<std::shared_ptr<QuestInstance>> OpenQuests(E_QuestType type) {
 
 std::optional<Vec3> GiverWithAQuest(float within) {
     for (const Quest::NPC* giver : Scene::FindComponents<Quest::NPC>()) {
-        Vec3 place = giver->GetGameObject().GetComponentInChildren<InteractionPlace>()->GetTransform().Position();
-        if (giver->State() == Quest::NPC::E_QuestProgressState::Ready && DistanceTo(place) < within && CanReach(place))
+        const auto* zone = giver->GetGameObject().GetComponentInChildren<InteractionPlace>();
+        if (!zone || giver->State() != Quest::NPC::E_QuestProgressState::Ready)
+            continue;
+        const Vec3 place = zone->GetTransform().Position();
+        if (DistanceTo(place) < within && CanReach(place))
             return place;
     }
     return std::nullopt;
+}
+
+int LastMainQuest() {
+    const QuestData* quest = &Need(QuestData::Get(QuestManager::FIRST_QUEST), "the main quests have no first row");
+    for (int links = 0; quest->Next_Id != QuestManager::NO_QUEST; ++links) {
+        if (links > DataBase::GetCount<QuestData>())
+            throw DriveError("the main quests run in a circle");
+        quest = &Need(QuestData::Get(quest->Next_Id), "a main quest leads to a row that is missing");
+    }
+    return quest->id;
 }
 
 } // namespace
 
 void Autoplayer::Play(Driver& driver, const Goal& goal) {
     driver.Boot();
+    RequireStartedGame();
     Autoplayer player(driver, goal);
     try {
         while (player._timeline.SecondsSinceGain() < PATIENCE_SECONDS) {
@@ -81,12 +97,7 @@ void Autoplayer::Play(Driver& driver, const Goal& goal) {
 
 // The last of the main quests is to beat the last boss.
 bool Autoplayer::IsGameFinished() {
-    static const int lastQuest = [] {
-        const QuestData* quest = QuestData::Get(QuestManager::FIRST_QUEST);
-        while (quest->Next_Id != QuestManager::NO_QUEST)
-            quest = QuestData::Get(quest->Next_Id);
-        return quest->id;
-    }();
+    static const int lastQuest = LastMainQuest();
     return QuestManager::IsQuestCompleted(lastQuest);
 }
 
@@ -178,8 +189,10 @@ bool Autoplayer::Pursue(const QuestInstance& quest) {
                                quest.Condition_Count() - quest.Progression());
     case Build_SpecificBuilding:
         return _errands.Build(subject);
-    case Build_Smithy:
-        return _errands.Build(Scene::FindComponent<Smithy>()->ID());
+    case Build_Smithy: {
+        const Smithy* smithy = Scene::FindComponent<Smithy>();
+        return smithy && _errands.Build(smithy->ID());
+    }
     case Kill:
         return GainExperience();
     case Kill_SpecificEnemy:

@@ -176,8 +176,9 @@ bool Errands::Catch(int monsterId) {
         return false;
     if (CaptureMonsterManager::CurrBallCount() <= 0)
         return GoHome();
-    Enemy* fallen = NearestMonster(
-        [&](const Enemy& monster) { return monster.Data()->id == monsterId && monster.IsCaptureAble(); });
+    Enemy* fallen = NearestMonster([&](const Enemy& monster) {
+        return monster.Data() && monster.Data()->id == monsterId && monster.IsCaptureAble();
+    });
     if (!fallen)
         return Hunt(group);
     Throw(*fallen);
@@ -189,16 +190,17 @@ void Errands::Throw(Enemy& monster) {
     if (!WalkTo(monster.Position(), THROWING_DISTANCE, 3))
         return;
     _controls.Wait(0.3);
-    if (!target->IsCaptureAble() || !_controls.Flick("GO_TriggerArea_Activate", target->Position() - Hero().Position()))
+    if (!target || !target->IsCaptureAble() ||
+        !_controls.Flick("GO_TriggerArea_Activate", target->Position() - Hero().Position()))
         return;
-    if (_controls.WaitUntil([&] { return target->TF_CapturedMonsterBall() != nullptr; }, 1.5))
-        _controls.WaitUntil([&] { return target->TF_CapturedMonsterBall() == nullptr || !Hero().IsAlive(); }, 20);
+    if (_controls.WaitUntil([&] { return target && target->TF_CapturedMonsterBall() != nullptr; }, 1.5))
+        _controls.WaitUntil([&] { return !target || !target->TF_CapturedMonsterBall() || !Hero().IsAlive(); }, 20);
 }
 
 bool Errands::Build(int buildingId) {
     for (const BuildingBase* building : Scene::FindComponents<BuildingBase>()) {
         const Ref<PurchasePlace> place = building->GetPurchasePlace();
-        if (building->ID() != buildingId || !place->IsInteractable())
+        if (building->ID() != buildingId || !place || !place->IsInteractable())
             continue;
         const int owned = Owned(place->NeedCostType());
         if (owned < place->RemainingCost() && (owned == 0 || Home() || !CargoManager::CheckCargoMaxed()))

@@ -56,13 +56,16 @@ std::optional<Equipping> BetterCard(const typename Manager::SlotList& slots,
 }
 
 std::optional<Equipping> BetterAlly() {
-    return BetterCard<AllyManager>(AllyManager::EquipingAllyId_List(),
-                                   [](int id) { return ForAlly::AllyKind::LookUp(id)->AttackPower; });
+    return BetterCard<AllyManager>(AllyManager::EquipingAllyId_List(), [](int id) {
+        const auto* row = ForAlly::AllyKind::LookUp(id);
+        return row ? row->AttackPower : 0;
+    });
 }
 
 std::optional<Equipping> BetterSubWeapon() {
     return BetterCard<WeaponManager>(WeaponManager::EquipingWeaponId_SubList(), [](int id) {
-        return id == WeaponManager::EquipingWeaponId_Main() ? 0 : ForWeapon::WeaponKind::LookUp(id)->Damage;
+        const auto* row = ForWeapon::WeaponKind::LookUp(id);
+        return !row || id == WeaponManager::EquipingWeaponId_Main() ? 0 : row->Damage;
     });
 }
 
@@ -106,7 +109,7 @@ void Menus::Upgrade(E_AbilityType ability) {
     if (!_controls.Tap("BTN_Ability"))
         return;
     for (const AbilityListElement* row : Scene::FindComponents<AbilityListElement>())
-        if (row->AbilityType() == ability)
+        if (row->AbilityType() == ability && row->BTN_LevelUp)
             _controls.Tap(&row->BTN_LevelUp->GetGameObject());
     Dismiss();
 }

@@ -4,12 +4,14 @@
 #include "common/account/ability_effect.h"
 #include "common/account/user_data_manager.h"
 #include "common/saturating.h"
+#include "drive/driver.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "progression/chests/field_chest.h"
 #include "statics/records/enemy_data.h"
 #include "world/buildings/smithy.h"
+#include "world/game_starter.h"
 #include "world/items/stackable_item_base.h"
 #include "world/places/home_place.h"
 #include "world/places/interaction_place.h"
@@ -86,8 +88,17 @@ std::optional<Vec3> ZoneOf() {
 
 } // namespace
 
+void RequireStartedGame() {
+    if (GameStarter::LoadFinished())
+        Hero();
+    else if (Scene::FindComponent<GameStarter>(true))
+        throw DriveError("the game has not started: its starter lacks a part, as the log says");
+    else
+        throw DriveError("the game scene has no starter");
+}
+
 Player& Hero() {
-    return *WorldManager::Player();
+    return Need(WorldManager::Player(), "the game has no hero");
 }
 
 float DistanceTo(Vec3 place) {

@@ -15,6 +15,10 @@ using namespace Tavrel;
 
 using MonsterFilter = std::function<bool(const Halvora::Statics::EnemyData&)>;
 
+// Throws DriveError unless the game scene has started with its hero.
+void RequireStartedGame();
+
+// Throws DriveError when the scene has no hero.
 Player& Hero();
 float DistanceTo(Vec3 place);
 // How far it is on foot; nothing when the way is shut.

@@ -1,8 +1,9 @@
 #include "drive/autoplay/timeline.h"
 
-#include "characters/player/player.h"
 #include "common/account/ability_manager.h"
 #include "common/account/user_data_manager.h"
+#include "drive/autoplay/survey.h"
+#include "drive/driver.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "guidance/quests/quest_manager.h"
@@ -19,7 +20,7 @@ using namespace Tavrel;
 Timeline::Timeline() : _known(Achievements()), _lastGainAt(Time::Now()) {}
 
 void Timeline::Observe() {
-    _lowestHpRate = std::min(_lowestHpRate, WorldManager::Player()->HpRate());
+    _lowestHpRate = std::min(_lowestHpRate, Survey::Hero().HpRate());
     for (const std::string& achievement : Achievements()) {
         if (!_known.insert(achievement).second)
             continue;
@@ -43,9 +44,9 @@ void Timeline::Note(const std::string& text) {
 std::set<std::string> Timeline::Achievements() {
     std::set<std::string> all{fmt::format("level {}", UserDataManager::Level()),
                               fmt::format("stage {}", WorldManager::UnlockedStage())};
-    for (const int id : *QuestManager::CompletedQuestList())
+    for (const int id : Need(QuestManager::CompletedQuestList(), "the quest record is missing"))
         all.insert(fmt::format("quest {}", id));
-    for (const auto& [ability, level] : *AbilityManager::GetAllAbilityLevel())
+    for (const auto& [ability, level] : Need(AbilityManager::GetAllAbilityLevel(), "the ability record is missing"))
         if (level > 1)
             all.insert(fmt::format("{} {}", EnumName(static_cast<E_AbilityType>(ability)), level));
     for (const auto& [id, status] : AllyManager::OwnList())

@@ -3,6 +3,7 @@
 #include "common/account/ability_manager.h"
 #include "common/account/user_data_manager.h"
 #include "drive/autoplay/survey.h"
+#include "drive/driver.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "statics/records/ability_level_up_cost_info.h"
 #include "statics/records/ability_list_element_info.h"
@@ -39,7 +40,9 @@ constexpr std::pair<E_TutoProgress, E_AbilityType> LESSONS[] = {
 
 // AbilityManager::GetAbilityLevel would add an entry to the save.
 int LevelOf(E_AbilityType ability) {
-    return std::max(AbilityManager::GetAllAbilityLevel()->ValueOr(static_cast<int>(ability)), 1);
+    return std::max(
+        Need(AbilityManager::GetAllAbilityLevel(), "the ability record is missing").ValueOr(static_cast<int>(ability)),
+        1);
 }
 
 bool CanBeHad(const Cost& cost) {
@@ -50,14 +53,15 @@ bool CanBeHad(const Cost& cost) {
 } // namespace
 
 std::optional<std::vector<Cost>> CostsOf(E_AbilityType ability) {
-    if (LevelOf(ability) >= StaticsHelper::GetAbilityListElementData(ability)->MaxLevel)
+    const auto* ladder = StaticsHelper::GetAbilityListElementData(ability);
+    if (!ladder || LevelOf(ability) >= ladder->MaxLevel)
         return std::nullopt;
-    const auto& row = *StaticsHelper::GetAbilityLevelUpCostData(ability, LevelOf(ability));
-    if (row.LockCondType_Enum != None && LevelOf(row.LockCondType_Enum) < row.LockCondLevel)
+    const auto* row = StaticsHelper::GetAbilityLevelUpCostData(ability, LevelOf(ability));
+    if (!row || (row->LockCondType_Enum != None && LevelOf(row->LockCondType_Enum) < row->LockCondLevel))
         return std::nullopt;
-    std::vector<Cost> costs{{row.Cost1_Type_Enum, row.Cost1_Amount},
-                            {row.Cost2_Type_Enum, row.Cost2_Amount},
-                            {row.Cost3_Type_Enum, row.Cost3_Amount}};
+    std::vector<Cost> costs{{row->Cost1_Type_Enum, row->Cost1_Amount},
+                            {row->Cost2_Type_Enum, row->Cost2_Amount},
+                            {row->Cost3_Type_Enum, row->Cost3_Amount}};
     std::erase_if(costs, [](const Cost& cost) { return cost.kind == E_StackableItemType::Unknown; });
     return costs;
 }

@@ -16,7 +16,7 @@ struct Cost {
     int amount;
 };
 
-// Nothing at the maximum, or while another ability's level holds it back.
+// Nothing at the maximum, while another ability's level holds it back, or when the tables leave the level out.
 std::optional<std::vector<Cost>> CostsOf(E_AbilityType ability);
 // Whether the account alone can pay for it.
 bool IsAffordable(E_AbilityType ability);
