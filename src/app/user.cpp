@@ -1,5 +1,8 @@
 #include "app/user.h"
 
+#include <filesystem>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/file_save_util.h"
@@ -7,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "foundation/big_integer_util.h"
+#include "foundation/collection_extensions.h"
 #include "foundation/date_time_text.h"
 #include "foundation/json_node.h"
 
@@ -42,31 +46,48 @@ bool IsBanner(int id) {
     return IsValidId("banner", id, User::BANNER_ID_MAX);
 }
 
-// A missing member keeps the value of a new profile.
-void ReadMember(const JsonNode& node, int& value) {
+bool IsScalar(const JsonNode& node) {
+    return !node.IsMissing() && !node.IsObject() && !node.IsArray();
+}
+
+// Each gives false when the member is damaged: null, absent, of another kind, or with an element that does not read.
+// An absent member keeps the value of a new profile.
+bool ReadMember(const JsonNode& node, int& value) {
     value = node.AsInt(value);
+    return IsScalar(node) && Util::CollectionExtensions::TryParse<int>(node.Text());
 }
 
-void ReadMember(const JsonNode& node, bool& value) {
+bool ReadMember(const JsonNode& node, bool& value) {
     value = node.AsBool(value);
+    return IsScalar(node) && Util::CollectionExtensions::TryParse<bool>(node.Text());
 }
 
-void ReadMember(const JsonNode& node, std::string& value) {
+bool ReadMember(const JsonNode& node, std::string& value) {
     if (!node.IsMissing()) {
         value = node.Text();
     }
+    return IsScalar(node);
 }
 
+// A shorter array than the profile's is padded with the values of a new profile.
 template <class T, size_t SIZE>
-void ReadMember(const JsonNode& node, std::array<T, SIZE>& values) {
+bool ReadMember(const JsonNode& node, std::array<T, SIZE>& values) {
+    bool isWhole = node.IsArray();
     for (size_t i = 0; i < std::min(SIZE, node.Children().size()); ++i) {
-        ReadMember(node.Children()[i], values[i]);
+        isWhole = ReadMember(node.Children()[i], values[i]) && isWhole;
     }
+    return isWhole;
 }
 
+// A stored text that is not a profile at all is moved aside; one with damaged members is copied aside, and what does
+// read is kept.
 std::optional<User::UserData> ReadStoredProfile() {
     const std::string text = FileSaveUtil::Load(FILENAME);
     if (text.empty()) {
+        if (std::error_code error; std::filesystem::exists(FileSaveUtil::PathOf(FILENAME), error)) {
+            Log::Error("[User] {} is empty. The profile starts anew.", FILENAME);
+            FileSaveUtil::MoveAside(FILENAME);
+        }
         return std::nullopt;
     }
     const JsonNode node = JsonNode::Parse(text).value_or(JsonNode());
@@ -77,9 +98,18 @@ std::optional<User::UserData> ReadStoredProfile() {
     }
 
     User::UserData data;
-    ForEachField(data, [&](std::string_view name, auto& field) { ReadMember(node[name], field); });
+    std::vector<std::string_view> damaged;
+    ForEachField(data, [&](std::string_view name, auto& field) {
+        if (!ReadMember(node[name], field)) {
+            damaged.push_back(name);
+        }
+    });
     if (node["banner_total_cnt"].Children().empty()) {
         data.InitCPBannerInfo();
+    }
+    if (!damaged.empty()) {
+        Log::Error("[User] {} has members that cannot be read: {}", FILENAME, fmt::to_string(fmt::join(damaged, ", ")));
+        FileSaveUtil::CopyAside(FILENAME);
     }
     return data;
 }
@@ -88,7 +118,11 @@ BigInteger ReadStoredBigCoin() {
     const std::string text =
         FileSaveUtil::Load(User::FILENAME_BIGCOIN, User::USE_ENCODE_BIGCOIN, User::USE_ENCODE_BIGCOIN);
     const std::optional<BigInteger> amount = Util::BigIntegerUtil::TryParse(text);
-    if (!amount && !text.empty()) {
+    std::error_code error;
+    if (!amount &&
+        (!text.empty() ||
+         std::filesystem::exists(FileSaveUtil::PathOf(User::FILENAME_BIGCOIN, User::USE_ENCODE_BIGCOIN), error))) {
+        Log::Error("[User] {} holds no amount. The coins start from 0.", User::FILENAME_BIGCOIN);
         FileSaveUtil::MoveAside(User::FILENAME_BIGCOIN, User::USE_ENCODE_BIGCOIN);
     }
     return amount.value_or(0);

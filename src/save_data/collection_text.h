@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -23,16 +24,24 @@ public:
         return TextOf(collection);
     }
 
-    // False, leaving the collection as it was, when the text is not one of its kind.
+    // How much of a stored text a reading could use.
+    enum class Reading {
+        Whole,
+        // Elements or status fields that do not read were left out or kept their new values; the rest was read.
+        Partial,
+        // Not a collection of this kind at all; the collection is left as it was.
+        Unreadable,
+    };
+
     template <class Collection>
-    static bool TryDeserialize(std::string_view text, Collection& collection) {
+    static Reading TryDeserialize(std::string_view text, Collection& collection) {
         const std::optional<JsonNode> node = JsonNode::Parse(text);
         Collection read;
-        if (!node || !Read(*node, read)) {
-            return false;
+        const Reading reading = node ? Read(*node, read) : Reading::Unreadable;
+        if (reading != Reading::Unreadable) {
+            collection = std::move(read);
         }
-        collection = std::move(read);
-        return true;
+        return reading;
     }
 
 private:
@@ -90,48 +99,82 @@ private:
         return "{" + items + "}";
     }
 
+    static Reading Worse(Reading a, Reading b) { return std::max(a, b); }
+    template <class Value>
+    static constexpr bool IS_STATUS = false;
+    template <class Status>
+    static constexpr bool IS_STATUS<std::shared_ptr<Status>> = true;
+
     template <class Scalar>
         requires std::is_scalar_v<Scalar>
-    static bool Read(const JsonNode& node, Scalar& value) {
-        const auto parsed = Parsing::TryParse<std::conditional_t<std::is_enum_v<Scalar>, int, Scalar>>(node.Text());
-        if (parsed) {
-            value = static_cast<Scalar>(*parsed);
+    static Reading Read(const JsonNode& node, Scalar& value) {
+        const auto parsed =
+            node.IsObject() || node.IsArray()
+                ? std::nullopt
+                : Parsing::TryParse<std::conditional_t<std::is_enum_v<Scalar>, int, Scalar>>(node.Text());
+        if (!parsed) {
+            return Reading::Unreadable;
         }
-        return parsed.has_value();
+        value = static_cast<Scalar>(*parsed);
+        return Reading::Whole;
     }
 
-    // A field that the text lacks keeps the value of a new status.
+    // Null is no status. A field that is absent or does not read keeps the value of a new status.
     template <class Status>
-    static bool Read(const JsonNode& node, std::shared_ptr<Status>& status) {
+    static Reading Read(const JsonNode& node, std::shared_ptr<Status>& status) {
         if (!node.IsObject()) {
-            return node.IsMissing();
+            return node.IsMissing() ? Reading::Whole : Reading::Unreadable;
         }
         status = std::make_shared<Status>();
-        bool isWhole = true;
+        Reading reading = Reading::Whole;
         boost::mp11::mp_for_each<FieldsOf<Status>>([&](auto field) {
-            isWhole = isWhole && (!node.HasKey(field.name) || Read(node[field.name], (*status).*field.pointer));
+            const bool isRead =
+                !node[field.name].IsMissing() && Read(node[field.name], (*status).*field.pointer) == Reading::Whole;
+            reading = isRead ? reading : Reading::Partial;
         });
-        return isWhole;
+        return reading;
     }
 
+    // A status that does not read leaves its slot empty, so that the later ones keep their places; any other element
+    // that does not read is left out.
     template <class Value>
-    static bool Read(const JsonNode& node, std::vector<Value>& list) {
-        return node.IsArray() && std::ranges::all_of(node.Children(), [&](const JsonNode& item) {
-                   return Read(item, list.emplace_back());
-               });
+    static Reading Read(const JsonNode& node, std::vector<Value>& list) {
+        if (!node.IsArray()) {
+            return Reading::Unreadable;
+        }
+        Reading reading = Reading::Whole;
+        for (const JsonNode& item : node.Children()) {
+            Value value{};
+            const Reading itemReading = Read(item, value);
+            if (itemReading != Reading::Unreadable || IS_STATUS<Value>) {
+                list.push_back(std::move(value));
+            }
+            reading = Worse(reading, std::min(itemReading, Reading::Partial));
+        }
+        return reading;
     }
 
-    // Null marks an empty slot in a list. In a map it is left out, so that no user of the map meets a null status.
+    // Null marks an empty slot in a list. In a map it leaves the status out, so that no user of the map meets a null
+    // status.
     template <class Value>
-    static bool Read(const JsonNode& node, Map<Value>& map) {
+    static Reading Read(const JsonNode& node, Map<Value>& map) {
+        if (!node.IsObject()) {
+            return Reading::Unreadable;
+        }
+        Reading reading = Reading::Whole;
         for (size_t i = 0; i < node.Keys().size(); ++i) {
             const std::optional<int> key = Parsing::TryParse<int>(node.Keys()[i]);
-            const JsonNode& value = node.Children()[i];
-            if (!key || (!value.IsMissing() && !Read(value, map[*key]))) {
-                return false;
+            const JsonNode& item = node.Children()[i];
+            Value value{};
+            const Reading itemReading = key ? Read(item, value) : Reading::Unreadable;
+            if (itemReading == Reading::Unreadable) {
+                reading = Reading::Partial;
+            } else if (!IS_STATUS<Value> || !item.IsMissing()) {
+                map[*key] = std::move(value);
+                reading = Worse(reading, itemReading);
             }
         }
-        return node.IsObject();
+        return reading;
     }
 };
 

@@ -9,18 +9,31 @@
 
 namespace Tavrel::SaveData {
 
-// The stored object of a record while the record reads it. It notes which members were damaged, so that the file can
-// be kept before the next write replaces it.
+// The stored object of a record while the record reads it. Every member that this version writes is expected: one
+// that is absent, null, of another kind, or a collection with elements that do not read, is noted as damaged, so that
+// the file can be reported and kept before the next write replaces it. A damaged member reads as it always has (its
+// fallback when absent or null, 0 or true for a text that does not convert); the others read as they are.
 class RecordReader {
 public:
     explicit RecordReader(const Halvora::Util::JsonNode& node) : _node(node) {}
 
     const Halvora::Util::JsonNode& operator[](std::string_view key) const { return _node[key]; }
 
-    // An absent or damaged member leaves the collection as it is.
+    int ReadInt(const char* key, int fallback = 0);
+    float ReadFloat(const char* key, float fallback = 0);
+    bool ReadBool(const char* key, bool fallback = false);
+    template <class Enum>
+    Enum ReadEnum(const char* key, Enum fallback) {
+        return static_cast<Enum>(ReadInt(key, static_cast<int>(fallback)));
+    }
+
+    // A collection that does not read at all keeps what it held; one with some elements that do not read keeps the
+    // others.
     template <class Collection>
     void ReadCollection(const char* key, Collection& collection) {
-        if (!_node[key].IsMissing() && !CollectionText::TryDeserialize(_node[key].Text(), collection)) {
+        const Halvora::Util::JsonNode& member = _node[key];
+        if (!IsScalar(member) ||
+            CollectionText::TryDeserialize(member.Text(), collection) != CollectionText::Reading::Whole) {
             MarkDamaged(key);
         }
     }
@@ -33,6 +46,13 @@ public:
     const std::vector<std::string_view>& DamagedKeys() const { return _damagedKeys; }
 
 private:
+    // Marks the member damaged when the object lacks it, or holds null or an object or array there.
+    bool Expect(const char* key);
+
+    static bool IsScalar(const Halvora::Util::JsonNode& node) {
+        return !node.IsMissing() && !node.IsObject() && !node.IsArray();
+    }
+
     const Halvora::Util::JsonNode& _node;
     std::vector<std::string_view> _damagedKeys;
 };

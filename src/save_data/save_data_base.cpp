@@ -1,6 +1,7 @@
 #include "save_data/save_data_base.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -77,6 +78,10 @@ void SaveDataBase::Load() {
     _isStoredFileKept = false;
     if (const std::string text = FileSaveUtil::Load(VersionedName()); !text.empty()) {
         ReadStoredText(text);
+    } else if (std::error_code error; std::filesystem::exists(FileSaveUtil::PathOf(VersionedName()), error)) {
+        // Nothing this version writes is empty.
+        Log::Error("[SaveDataBase - Load] {} is empty. The record starts anew.", VersionedName());
+        FileSaveUtil::MoveAside(VersionedName());
     }
     _nextLoadFrame = NO_FRAME;
     _isLoaded = true;

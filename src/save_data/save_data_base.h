@@ -43,7 +43,8 @@ public:
     // Writes now. False when the write fails or the record has never been loaded; the reservation and its callbacks
     // then stay.
     bool Save();
-    // Reads now. Whatever is missing or damaged keeps its value, and a damaged file is kept under another name.
+    // Reads now. A member that is missing or damaged reads as its fallback and is reported in one error line, and the
+    // damaged file, an empty one too, is kept under another name before anything can replace it.
     void Load();
     // For a manager that finds what was read unusable: keeps a copy of the stored file before the next write replaces
     // it. Does nothing when nothing was read or the file is kept already.

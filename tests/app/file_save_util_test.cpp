@@ -1,8 +1,10 @@
 #include "app/file_save_util.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/user.h"
+#include "engine/core/codec.h"
 #include "engine/core/wall_clock.h"
 #include "engine/platform/files.h"
 #include "support/log_capture.h"
@@ -19,6 +21,20 @@ using testing::StartsWith;
 class FileStore : public testing::Test {
 protected:
     static constexpr const char* STORED_ABC = "YQBiAGMA";
+    static constexpr const char* STORED_USER_DATA = "VQBzAGUAcgBEAGEAdABhAA==";
+
+    static nlohmann::ordered_json AsJson(const User::UserData& data) {
+        nlohmann::ordered_json json;
+        ForEachField(data, [&](std::string_view name, const auto& field) { json[std::string(name)] = field; });
+        return json;
+    }
+
+    // The profile as a new game writes it.
+    static nlohmann::ordered_json WrittenProfile() {
+        User::UserData data;
+        data.SaveToLocal();
+        return nlohmann::ordered_json::parse(FileSaveUtil::Load("UserData"));
+    }
 
     static void SetDay(int day) {
         WallClock::SetSource([day] { return WallClock::ToTicks({2024, 3, day, 16, 5, 9}); });
@@ -102,9 +118,13 @@ TEST_F(FileStore, ANewProfileIsWrittenAtOnceAndThenOnlyWhenChanged) {
 }
 
 TEST_F(FileStore, AStoredProfileIsPaddedAndItsIdsAreChecked) {
-    FileSaveUtil::Save(
-        "UserData",
-        R"({"coin":8,"skin_piece_cnt":[0,4],"banner_total_cnt":[9],"banner_daily_cnt":[2],"banner_daily_time":[7]})");
+    nlohmann::ordered_json stored = WrittenProfile();
+    stored["coin"] = 8;
+    stored["skin_piece_cnt"] = {0, 4};
+    stored["banner_total_cnt"] = {9};
+    stored["banner_daily_cnt"] = {2};
+    stored["banner_daily_time"] = {7};
+    FileSaveUtil::Save("UserData", stored.dump());
     FileSaveUtil::Save("UserData_BigCoin", "-010");
     SetDay(7);
     User::Init();
@@ -127,12 +147,66 @@ TEST_F(FileStore, AStoredProfileIsPaddedAndItsIdsAreChecked) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("skin"), HasSubstr("banner")));
 }
 
-TEST_F(FileStore, ADamagedProfileIsKeptAndReplaced) {
-    FileSaveUtil::Save("UserData", R"({"coin":8)");
-    const std::string damaged = folder.Read("VQBzAGUAcgBEAGEAdABhAA==");
-    User::Init();
-    EXPECT_EQ(User::Coin(), 0);
-    EXPECT_EQ(folder.Read("VQBzAGUAcgBEAGEAdABhAA==.damaged"), damaged);
+TEST_F(FileStore, AnUnreadableOrEmptyProfileIsKeptAndReplaced) {
+    for (const char* damaged : {R"({"coin":8)", ""}) {
+        SCOPED_TRACE(damaged);
+        FileSaveUtil::Save("UserData", damaged);
+        const std::string bytes = folder.Read(STORED_USER_DATA);
+        log.errors.clear();
+        EXPECT_EQ(User::UserData::LoadFromLocal().coin, 0);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("UserData")));
+        EXPECT_EQ(folder.Read(std::string(STORED_USER_DATA) + ".damaged"), bytes);
+        std::filesystem::remove(folder.Path() / (std::string(STORED_USER_DATA) + ".damaged"));
+    }
+}
+
+// Each member null, absent or of another kind: one line names it, the file is kept, and the other members read.
+TEST_F(FileStore, EachDamagedMemberOfTheProfileIsReportedAndCostsOnlyItself) {
+    nlohmann::ordered_json played = WrittenProfile();
+    played["coin"] = 8;
+    played["nick_name"] = "Tav";
+    played["skin_unlock"][3] = true;
+    played["banner_total_cnt"][2] = 5;
+    for (const auto& [member, value] : played.items()) {
+        std::vector<std::optional<nlohmann::ordered_json>> damages{std::nullopt, nullptr,
+                                                                   nlohmann::ordered_json::object()};
+        if (!value.is_string())
+            damages.emplace_back("x");
+        if (value.is_array())
+            damages.emplace_back(nlohmann::ordered_json{value[0], "x"});
+        for (const auto& damaged : damages) {
+            SCOPED_TRACE(member + " " + (damaged ? damaged->dump() : "absent"));
+            nlohmann::ordered_json stored = played;
+            damaged ? void(stored[member] = *damaged) : void(stored.erase(member));
+            FileSaveUtil::Save("UserData", stored.dump());
+            const std::string bytes = folder.Read(STORED_USER_DATA);
+            log.errors.clear();
+            const nlohmann::ordered_json read = AsJson(User::UserData::LoadFromLocal());
+
+            EXPECT_THAT(log.errors, ElementsAre("[User] UserData has members that cannot be read: " + member));
+            EXPECT_EQ(folder.Read(std::string(STORED_USER_DATA) + ".damaged"), bytes);
+            std::filesystem::remove(folder.Path() / (std::string(STORED_USER_DATA) + ".damaged"));
+            // Without a readable banner_total_cnt, all three banner counts start anew.
+            for (const auto& [other, otherValue] : played.items())
+                if (other != member && !(member == "banner_total_cnt" && other.starts_with("banner_")))
+                    EXPECT_EQ(read[other], otherValue) << other;
+        }
+    }
+}
+
+TEST_F(FileStore, AnEmptyOrUnreadableCoinFileIsKeptAndCountsNoCoins) {
+    for (const char* damaged : {"", "12x"}) {
+        SCOPED_TRACE(damaged);
+        FileSaveUtil::Save("UserData_BigCoin", damaged);
+        const std::string stored = FileSaveUtil::PathOf("UserData_BigCoin").filename();
+        const std::string bytes = folder.Read(stored);
+        log.errors.clear();
+        User::Init();
+        EXPECT_EQ(User::BigCoin(), 0);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("UserData_BigCoin")));
+        EXPECT_EQ(folder.Read(stored + ".damaged"), bytes);
+        std::filesystem::remove(folder.Path() / (stored + ".damaged"));
+    }
 }
 
 } // namespace

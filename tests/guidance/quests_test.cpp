@@ -223,7 +223,7 @@ TEST_P(DamagedQuestRecord, LetsTheMainLineGoOn) {
 
     // The bytes that were read are kept, and the record is whole again.
     const std::string path = Halvora::Core::FileSaveUtil::PathOf("save_quest_1").string();
-    EXPECT_EQ(std::filesystem::exists(path + ".damaged"), record.isRecovered && record.text && !record.text->empty());
+    EXPECT_EQ(std::filesystem::exists(path + ".damaged"), record.isRecovered && record.text.has_value());
     engine.RunFrames(3);
     if (record.isRecovered)
         EXPECT_EQ(Stored<SaveData_Quest>()->ActiveQuests.ValueOr(record.expected, -1), progress);

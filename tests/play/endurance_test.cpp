@@ -10,6 +10,7 @@
 
 #include <map>
 #include <regex>
+#include <sstream>
 
 // Nothing is lost, however the game is ended and whatever is done to its files. With TAVREL_ENDURANCE=long these tests
 // run at full length.
@@ -215,6 +216,183 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"lowest", WithValues("-2147483648")}, Damage{"highest", WithValues("2147483647")},
                     Damage{"huge", WithValues("9223372036854775807")}, Damage{"infinite", WithValues("1e99")},
                     Damage{"wrong_type", WithValues("[true]")}, Damage{"unknown_ids", WithUnknownIds}));
+
+using Json = nlohmann::ordered_json;
+
+// A record's file holds one JSON object, in which a member may hold a collection as JSON text of its own.
+Json ParseRecord(const std::string& bytes) {
+    return Json::parse(StringExtensions::DecodeFromBase64(bytes).value_or(""), nullptr, false);
+}
+
+// The elements of a member: those of an array, or of the collection that a text holds.
+Json ElementsOf(const Json& member) {
+    const Json elements = member.is_string() ? Json::parse(member.get<std::string>(), nullptr, false) : member;
+    return elements.is_structured() ? elements : Json();
+}
+
+Json& At(Json& elements, const Json& where) {
+    return where.is_string() ? elements[where.get<std::string>()] : elements[where.get<std::size_t>()];
+}
+
+// One way of damaging a record: its file emptied, or one member null, absent, of another kind, or holding one element
+// of another kind.
+struct MemberDamage {
+    std::string file;
+    std::string record;
+    std::string member;
+    std::string kind;
+    Json element; // the key or index of the damaged one
+
+    std::string Apply(const std::string& bytes) const {
+        if (kind == "emptied")
+            return "";
+        Json stored = ParseRecord(bytes);
+        if (kind == "null")
+            stored[member] = nullptr;
+        else if (kind == "absent")
+            stored.erase(member);
+        else if (kind == "wrong_type")
+            stored[member] = "x";
+        else if (stored[member].is_array())
+            At(stored[member], element) = "x";
+        else {
+            Json elements = ElementsOf(stored[member]);
+            At(elements, element) = "x";
+            stored[member] = elements.dump();
+        }
+        return StringExtensions::EncodeToBase64(stored.dump());
+    }
+
+    std::string ErrorLine() const {
+        return kind == "emptied" ? record + " is empty."
+                                 : record + " has members that cannot be read: " + member + " (";
+    }
+};
+
+// Every damage to every record, with the member list as the records wrote it.
+std::vector<MemberDamage> DamagesOf(const Files& records) {
+    std::vector<MemberDamage> damages;
+    for (const auto& [file, bytes] : records) {
+        const std::string record = StringExtensions::DecodeFromBase64(file).value_or(file);
+        damages.push_back({file, record, "", "emptied", {}});
+        const Json members = ParseRecord(bytes);
+        for (const auto& [member, value] : members.items()) {
+            for (const char* kind : {"null", "absent", "wrong_type"})
+                damages.push_back({file, record, member, kind, {}});
+            const Json elements = ElementsOf(value);
+            for (auto element = elements.begin(); element != elements.end(); ++element) {
+                if (!element->is_null()) {
+                    damages.push_back({file, record, member, "element",
+                                       elements.is_object() ? Json(element.key()) : Json(element - elements.begin())});
+                    break;
+                }
+            }
+        }
+    }
+    return damages;
+}
+
+// The members that the game works out again from a damaged one as it starts: what is equipped from the slots and from
+// what is owned, the hero's place from all three coordinates, the tutorial from whether the game was ever entered.
+const std::map<std::pair<std::string, std::string>, std::vector<std::string>> FOLLOWERS{
+    {{"save_ally_1", "max_sc"}, {"e_list"}},
+    {{"save_ally_1", "o_list"}, {"e_list"}},
+    {{"save_weap_1", "max_sc"}, {"e_list"}},
+    {{"save_weap_1", "o_list"}, {"e_main", "e_list"}},
+    {{"save_world_1", "player_pos_x"}, {"player_pos_y", "player_pos_z"}},
+    {{"save_world_1", "player_pos_y"}, {"player_pos_x", "player_pos_z"}},
+    {{"save_world_1", "player_pos_z"}, {"player_pos_x", "player_pos_y"}},
+    {{"save_onboarding_1", "isFirst"}, {"tuto"}},
+};
+
+bool Follows(const MemberDamage& damage, const std::string& member) {
+    const auto followers = FOLLOWERS.find({damage.record, damage.member});
+    return followers != FOLLOWERS.end() && std::ranges::find(followers->second, member) != followers->second.end();
+}
+
+// What the record's other members hold is as in the same play from undamaged files, and so is every other element of a
+// damaged collection.
+void ExpectTheRestKept(const Files& expected, const Files& found, const MemberDamage& damage) {
+    if (damage.kind == "emptied")
+        return;
+    const Json record = ParseRecord(found.at(damage.file));
+    const Json members = ParseRecord(expected.at(damage.file));
+    for (const auto& [member, value] : members.items()) {
+        if (member != damage.member && (damage.kind == "element" || !Follows(damage, member)))
+            EXPECT_EQ(record[member], value) << member;
+    }
+    if (damage.kind != "element")
+        return;
+    Json elements = ElementsOf(members[damage.member]);
+    const Json foundElements = ElementsOf(record[damage.member]);
+    At(elements, damage.element) = nullptr;
+    for (auto element = elements.begin(); element != elements.end(); ++element) {
+        const bool isKept = element->is_null() ||
+                            (elements.is_object() ? foundElements.value(element.key(), Json()) == *element
+                                                  : std::ranges::find(foundElements, *element) != foundElements.end());
+        EXPECT_TRUE(isKept) << damage.member << ": " << *element;
+    }
+}
+
+// Two launches that only start the game and quit, and the records that they leave. The second reads no damage.
+Files AfterTwoLaunches(const TemporaryFolder& data, const std::function<void(DrivenGame&)>& checkFirst) {
+    {
+        DrivenGame first(data, AN_HOUR_LATER);
+        first.Do("boot");
+        checkFirst(first);
+        EXPECT_EQ(first.Quit(), 0) << first.Log();
+    }
+    DrivenGame second(data, AN_HOUR_LATER);
+    second.Do("boot");
+    EXPECT_EQ(second.Quit(), 0) << second.Log();
+    EXPECT_EQ(second.Log().find("[SaveDataBase"), std::string::npos) << second.Log();
+    return ReadRecords(data);
+}
+
+// The error lines that name the record.
+std::size_t LinesNaming(const std::string& log, const std::string& record) {
+    std::istringstream lines(log);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.starts_with("error: ") && line.find(record) != std::string::npos;
+    return count;
+}
+
+// Each damage to a late game's records, dealt out to several tests that run side by side.
+class DamagedRecordsByMember : public testing::TestWithParam<int> {
+public:
+    static constexpr int SHARES = 4;
+};
+
+TEST_P(DamagedRecordsByMember, IsReportedAndKeptAsideAndCostsOnlyThatMember) {
+    const Files good = RecordsAfter("autoplay stage 5");
+    ASSERT_EQ(good.size(), 12U);
+    const TemporaryFolder undamaged;
+    WriteRecords(undamaged, good);
+    const Files expected =
+        AfterTwoLaunches(undamaged, [](DrivenGame& game) { EXPECT_EQ(game.Do("state")["errors"], 0); });
+
+    const std::vector<MemberDamage> damages = DamagesOf(good);
+    for (std::size_t i = GetParam(); i < damages.size(); i += SHARES) {
+        const MemberDamage& damage = damages[i];
+        SCOPED_TRACE(fmt::format("{} {} {}", damage.record, damage.member, damage.kind));
+        const TemporaryFolder data;
+        Files stored = good;
+        stored[damage.file] = damage.Apply(good.at(damage.file));
+        WriteRecords(data, stored);
+        const Files found = AfterTwoLaunches(data, [&](DrivenGame& game) {
+            game.Do("state");
+            EXPECT_EQ(LinesNaming(game.Log(), damage.record), 1U) << game.Log();
+            EXPECT_NE(game.Log().find(damage.ErrorLine()), std::string::npos) << game.Log();
+            for (const auto& [file, bytes] : stored)
+                EXPECT_EQ(fs::exists(data.Path() / (file + ".damaged")), file == damage.file) << file;
+            EXPECT_EQ(data.Read(damage.file + ".damaged"), stored[damage.file]);
+        });
+        ExpectTheRestKept(expected, found, damage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, DamagedRecordsByMember, testing::Range(0, DamagedRecordsByMember::SHARES));
 
 void ExpectPlayWithoutSaving(const TemporaryFolder& data, const std::vector<std::string>& launcher) {
     const Files before = ReadRecords(data);

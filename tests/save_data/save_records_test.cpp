@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/file_save_util.h"
 #include "save_data/records/save_data_ability.h"
@@ -81,6 +82,21 @@ protected:
         (SaveDataManager::TryRegistData(std::make_unique<Records>()), ...);
     }
 
+    static SaveDataBase& RecordOf(std::string_view file) {
+        for (SaveDataBase* record : std::initializer_list<SaveDataBase*>{
+                 SaveDataManager::GetData<SaveData_Account>(), SaveDataManager::GetData<SaveData_Weapon>(),
+                 SaveDataManager::GetData<SaveData_Building>(), SaveDataManager::GetData<SaveData_World>(),
+                 SaveDataManager::GetData<SaveData_OnBoarding>(), SaveDataManager::GetData<SaveData_Cargo>(),
+                 SaveDataManager::GetData<SaveData_Ability>(), SaveDataManager::GetData<SaveData_Event>(),
+                 SaveDataManager::GetData<SaveData_Quest>(), SaveDataManager::GetData<SaveData_Chest>(),
+                 SaveDataManager::GetData<SaveData_Ally>(), SaveDataManager::GetData<SaveData_MonsterBall>()}) {
+            if (fmt::format("{}_1", record->Filename()) == file) {
+                return *record;
+            }
+        }
+        throw std::invalid_argument(std::string(file));
+    }
+
     template <class Record>
     static const Record& Get() {
         return *SaveDataManager::GetData<Record>();
@@ -127,11 +143,10 @@ TEST_F(SaveRecords, HandWrittenFilesLoadAndAreWrittenBackUnchanged) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(SaveRecords, AbsentMembersTakeTheirFallbacks) {
+TEST_F(SaveRecords, AbsentMembersTakeTheirFallbacksAndAreReported) {
     for (const RecordTexts& record : RECORDS) {
         FileSaveUtil::Save(record.file, R"({"gem":"x", "player_pos_x":"1", "player_pos_y":"2"})");
     }
-    FileSaveUtil::Save("save_ally_1", R"({"o_list":"{\"1\":null, \"2\":{\"ID_Ally\":2}}"})");
     SaveDataManager::LoadAll();
 
     EXPECT_EQ(Get<SaveData_Account>().Level, 1);
@@ -142,9 +157,122 @@ TEST_F(SaveRecords, AbsentMembersTakeTheirFallbacks) {
     EXPECT_TRUE(Get<SaveData_OnBoarding>().Visible_UI_MonsterBall);
     EXPECT_EQ(Get<SaveData_Cargo>().MaxCargo, 15);
     EXPECT_EQ(Get<SaveData_MonsterBall>().BallCount, 0);
-    EXPECT_THAT(Get<SaveData_Ally>().OwnList,
-                ElementsAre(testing::Pair(2, testing::Pointee(testing::Field(&AllyStatus::Level, 1)))));
+    ASSERT_EQ(log.errors.size(), std::size(RECORDS));
+    EXPECT_THAT(log.errors[0], testing::EndsWith("save_account_1 has members that cannot be read: isFG, isSG, gold, "
+                                                 "gem, lv, exp, stack, stone"));
+    EXPECT_THAT(log.errors[3], testing::EndsWith("save_world_1 has members that cannot be read: stage, player_pos_z, "
+                                                 "e_list"));
+    for (const RecordTexts& record : RECORDS) {
+        EXPECT_EQ(BytesOf(record.file, ".damaged"), BytesOf(record.file)) << record.file;
+    }
+}
+
+using Json = nlohmann::ordered_json;
+
+// The ways in which a member can be damaged; none stands for an absent member.
+const std::pair<const char*, std::optional<Json>> MEMBER_DAMAGES[] = {
+    {"absent", std::nullopt}, {"null", Json()}, {"a text that is no value", Json("x")}, {"an object", Json::object()}};
+
+// The elements of a member: those of an array, or of the collection that its text holds.
+Json ElementsOf(const Json& member) {
+    return member.is_string() ? Json::parse(member.get<std::string>(), nullptr, false) : member;
+}
+
+// Every member of every record damaged in every way, and one element of each collection: one line names the record and
+// the member, the bytes are kept, and the other members and elements read as they were written.
+TEST_F(SaveRecords, EachDamagedMemberIsReportedAndCostsOnlyItself) {
+    const auto expectDamage = [&](const RecordTexts& record, const std::string& member, const Json& stored) {
+        FileSaveUtil::Save(record.file, stored.dump());
+        const std::string bytes = BytesOf(record.file);
+        log.errors.clear();
+        SaveDataBase& loaded = RecordOf(record.file);
+        loaded.Load();
+        loaded.Save();
+        EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith(
+                                    fmt::format("{} has members that cannot be read: {}", record.file, member))));
+        EXPECT_EQ(BytesOf(record.file, ".damaged"), bytes);
+        std::filesystem::remove(FileSaveUtil::PathOf(record.file) += ".damaged");
+        return Json::parse(FileSaveUtil::Load(record.file));
+    };
+
+    for (const RecordTexts& record : RECORDS) {
+        const Json played = Json::parse(record.played);
+        for (const auto& [member, value] : played.items()) {
+            for (const auto& [kind, damaged] : MEMBER_DAMAGES) {
+                SCOPED_TRACE(fmt::format("{} {} {}", record.file, member, kind));
+                Json stored = played;
+                damaged ? void(stored[member] = *damaged) : void(stored.erase(member));
+                const Json written = expectDamage(record, member, stored);
+                for (const auto& [other, otherValue] : played.items()) {
+                    // The hero's place is taken whole or not at all.
+                    if (other != member && !(damaged != Json("x") && member.starts_with("player_pos_"))) {
+                        EXPECT_EQ(written[other], otherValue) << other;
+                    }
+                }
+            }
+
+            // A status that does not read leaves an empty slot in a list; any other element is left out.
+            Json elements = ElementsOf(value);
+            const auto first = std::ranges::find_if(elements, [](const Json& element) { return !element.is_null(); });
+            if (!elements.is_structured() || first == elements.end()) {
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("{} {} element", record.file, member));
+            Json stored = played;
+            Json expected = elements;
+            const bool isSlot = value.is_string() && first->is_object() && elements.is_array();
+            if (elements.is_object()) {
+                const std::string key = first.key();
+                elements[key] = "x";
+                expected.erase(key);
+            } else {
+                const auto index = static_cast<std::size_t>(first - elements.begin());
+                elements[index] = "x";
+                isSlot ? void(expected[index] = nullptr) : expected.erase(index);
+            }
+            stored[member] = value.is_string() ? Json(elements.dump()) : elements;
+            const Json written = expectDamage(record, member, stored);
+            EXPECT_EQ(ElementsOf(written[member]), expected);
+        }
+    }
+}
+
+TEST_F(SaveRecords, AStatusFieldThatDoesNotReadTakesTheValueOfANewStatus) {
+    FileSaveUtil::Save(
+        "save_ally_1",
+        R"({"max_sc":"3", "nai":"1", "e_list":"{}", "o_list":"{\"7\":{\"ID_Ally\":7,\"Level\":\"x\",\"Rarity\":4}}"})");
+    SaveDataManager::LoadAll();
+    const AllyStatus& ally = *Get<SaveData_Ally>().OwnList.ValueOr(7);
+    EXPECT_EQ(ally.ID_Ally, 7);
+    EXPECT_EQ(ally.Level, 1);
+    EXPECT_EQ(ally.Rarity, static_cast<E_Rarity>(4));
+    EXPECT_EQ(ally.Count, 1);
+    EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith("save_ally_1 has members that cannot be read: o_list")));
+}
+
+TEST_F(SaveRecords, TextsThatConvertAreNoDamage) {
+    FileSaveUtil::Save("save_account_1", R"({"isFG":" FALSE ", "isSG":"True", "gold":" 7 ", "gem":"+3", "lv":"4", )"
+                                         R"("exp":"05", "stack":" {\"10\" : 2} ", "stone":"{}"})");
+    SaveDataManager::LoadAll();
+    const SaveData_Account& account = Get<SaveData_Account>();
+    EXPECT_FALSE(account.IsFirstGacha);
+    EXPECT_EQ(account.Gold, 7);
+    EXPECT_EQ(account.Gem, 3);
+    EXPECT_EQ(account.Exp_Acc, 5);
+    EXPECT_EQ(account.StackableItems.ValueOr(10), 2);
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SaveRecords, AnEmptyFileIsDamageAndIsKept) {
+    StorePlayedGame();
+    for (const RecordTexts& record : RECORDS) {
+        engine.DataFolder().Write(FileSaveUtil::PathOf(record.file).filename(), "");
+        log.errors.clear();
+        SaveDataBase& loaded = RecordOf(record.file);
+        loaded.Load();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr(std::string(record.file) + " is empty.")));
+        EXPECT_TRUE(std::filesystem::exists(FileSaveUtil::PathOf(record.file) += ".damaged")) << record.file;
+    }
 }
 
 TEST_F(SaveRecords, ADamagedRecordCostsOnlyItselfAndItsBytesAreKept) {
@@ -164,16 +292,28 @@ TEST_F(SaveRecords, ADamagedRecordCostsOnlyItselfAndItsBytesAreKept) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("save_account_1"), HasSubstr("save_cargo_1")));
 }
 
-TEST_F(SaveRecords, ADamagedCollectionCostsOnlyItselfAndTheFileIsCopied) {
-    for (const char* stack : {R"("{\"10\":5,")", R"("{\"10\":5,\"wood\":1}")", R"("{\"10\":1.5}")", R"("[1]")", "{}"}) {
+TEST_F(SaveRecords, ADamagedCollectionCostsOnlyItsDamagedElementsAndTheFileIsCopied) {
+    const std::pair<const char*, std::vector<std::pair<int, int>>> STACKS[] = {
+        {R"("{\"10\":5,")", {}},
+        {R"("{\"10\":5,\"wood\":1}")", {{10, 5}}},
+        {R"("{\"10\":1.5,\"20\":null,\"30\":2}")", {{30, 2}}},
+        {R"("[1]")", {}},
+        {"{}", {}},
+    };
+    for (const auto& [stack, kept] : STACKS) {
         FileSaveUtil::Save("save_account_1",
-                           fmt::format(R"({{"lv":"9", "stack":{}, "stone":"{{\"1\":true}}"}})", stack));
+                           fmt::format(R"({{"isFG":"true", "isSG":"true", "gold":"0", "gem":"0", "lv":"9", "exp":"0", )"
+                                       R"("stack":{}, "stone":"{{\"1\":true}}"}})",
+                                       stack));
+        log.errors.clear();
         SaveData_Account account;
         account.Load();
 
         EXPECT_EQ(account.Level, 9);
         EXPECT_TRUE(account.PowerStones.ValueOr(1));
-        EXPECT_THAT(account.StackableItems, IsEmpty()) << stack;
+        EXPECT_THAT(account.StackableItems, testing::ElementsAreArray(kept)) << stack;
+        EXPECT_THAT(log.errors,
+                    ElementsAre(testing::EndsWith("save_account_1 has members that cannot be read: stack")));
         EXPECT_EQ(BytesOf("save_account_1", ".damaged"), BytesOf("save_account_1")) << stack;
         EXPECT_TRUE(std::filesystem::remove(FileSaveUtil::PathOf("save_account_1") += ".damaged"));
     }

@@ -123,9 +123,13 @@ std::optional<fs::path> Files::MoveAside(const fs::path& path) {
 
 std::optional<fs::path> Files::CopyAside(const fs::path& path) {
     std::error_code error;
-    const fs::path target = FreeNameBeside(path);
     const std::optional<std::string> bytes = Read(path, error);
-    return bytes && !WriteDurably(target, *bytes) ? std::optional(target) : std::nullopt;
+    return bytes ? WriteAside(path, *bytes) : std::nullopt;
+}
+
+std::optional<fs::path> Files::WriteAside(const fs::path& path, std::string_view bytes) {
+    const fs::path target = FreeNameBeside(path);
+    return WriteDurably(target, bytes) ? std::nullopt : std::optional(target);
 }
 
 std::chrono::nanoseconds Files::TimeSpentWriting() {

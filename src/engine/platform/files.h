@@ -26,6 +26,8 @@ public:
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
     /// As MoveAside, but the file also stays where it is.
     static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path);
+    // As CopyAside, for bytes that the file held before it was written again.
+    static std::optional<std::filesystem::path> WriteAside(const std::filesystem::path& path, std::string_view bytes);
 
     // Real time spent in WriteDurably since the process began.
     static std::chrono::nanoseconds TimeSpentWriting();

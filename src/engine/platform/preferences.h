@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-// Small settings by key. Every change is written to disk at once, so it survives a kill. A key that is missing, or
-// holds the other type, reads as the fallback.
+// Small settings by key. Every change is written to disk at once, so it survives a kill. A key that is missing reads
+// as the fallback. A key that holds null or another type reads so too, and is damage: one error line names it, the
+// file is kept aside as it was opened and then written without that key.
 class Preferences {
 public:
     // Replaces the values with those of `file` and keeps them there from now on. With an empty path, or before the

@@ -16,12 +16,12 @@ void SaveData_Account::OnSave(JsonNode& node) const {
 }
 
 void SaveData_Account::OnLoad(RecordReader& node) {
-    IsFirstGacha = node[KEY_ISFIRSTGACHA].AsBool(true);
-    IsSecondGacha = node[KEY_ISSECONDGACHA].AsBool(true);
-    Gold = node[KEY_GOLD].AsInt();
-    Gem = node[KEY_GEM].AsInt();
-    Level = node[KEY_LEVEL].AsInt(1);
-    Exp_Acc = node[KEY_EXP_ACC].AsInt();
+    IsFirstGacha = node.ReadBool(KEY_ISFIRSTGACHA, true);
+    IsSecondGacha = node.ReadBool(KEY_ISSECONDGACHA, true);
+    Gold = node.ReadInt(KEY_GOLD);
+    Gem = node.ReadInt(KEY_GEM);
+    Level = node.ReadInt(KEY_LEVEL, 1);
+    Exp_Acc = node.ReadInt(KEY_EXP_ACC);
     node.ReadCollection(KEY_STACKABLES, StackableItems);
     node.ReadCollection(KEY_POWERSTONES, PowerStones);
 }

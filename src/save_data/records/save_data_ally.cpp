@@ -12,8 +12,8 @@ void SaveData_Ally::OnSave(JsonNode& node) const {
 }
 
 void SaveData_Ally::OnLoad(RecordReader& node) {
-    UnlockedSlotCount = node[KEY_MAXSLOTCOUNT].AsInt(1);
-    NextAcquireIndex = node[KEY_NEXT_ACQUIRE_INDEX].AsInt();
+    UnlockedSlotCount = node.ReadInt(KEY_MAXSLOTCOUNT, 1);
+    NextAcquireIndex = node.ReadInt(KEY_NEXT_ACQUIRE_INDEX);
     node.ReadCollection(KEY_EQUIP_LIST, Equip_List);
     node.ReadCollection(KEY_OWNLIST, OwnList);
 }

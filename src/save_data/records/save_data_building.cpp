@@ -5,14 +5,25 @@
 
 namespace Tavrel::SaveData {
 
-std::shared_ptr<BuildingStatusBase> SaveData_Building::LoadBuildingDataForEachClass(const JsonNode& node) {
-    const int id = node[BuildingStatusBase::KEY_ID].AsInt(-1);
-    const int kind = node[BuildingStatusBase::KEY_SAVEDATATYPE].AsInt(-1);
-    auto status = GenerateEachClassInstanceByBuildingType(id, static_cast<E_BuildingSaveDataType>(kind));
+namespace {
+
+// The status that an element of the list describes; the reader notes the members of the status that do not read.
+std::shared_ptr<BuildingStatusBase> LoadStatus(RecordReader& element) {
+    const int id = element[BuildingStatusBase::KEY_ID].AsInt(-1);
+    const int kind = element[BuildingStatusBase::KEY_SAVEDATATYPE].AsInt(-1);
+    auto status =
+        SaveData_Building::GenerateEachClassInstanceByBuildingType(id, static_cast<E_BuildingSaveDataType>(kind));
     if (status) {
-        status->Load(node);
+        status->Load(element);
     }
     return status;
+}
+
+} // namespace
+
+std::shared_ptr<BuildingStatusBase> SaveData_Building::LoadBuildingDataForEachClass(const JsonNode& node) {
+    RecordReader element(node);
+    return LoadStatus(element);
 }
 
 std::shared_ptr<BuildingStatusBase>
@@ -41,15 +52,17 @@ void SaveData_Building::OnLoad(RecordReader& node) {
     BuildingStatusList.clear();
     const JsonNode& list = node[KEY_BUILDINGSTATUS];
     if (!list.IsArray()) {
-        if (!list.IsMissing()) {
-            node.MarkDamaged(KEY_BUILDINGSTATUS);
-        }
+        node.MarkDamaged(KEY_BUILDINGSTATUS);
         return;
     }
+    // An element that does not read whole is damage; what it does hold is kept.
     for (const JsonNode& element : list.Children()) {
-        if (const auto status = LoadBuildingDataForEachClass(element)) {
+        RecordReader reader(element);
+        const auto status = element.IsObject() ? LoadStatus(reader) : nullptr;
+        if (status) {
             BuildingStatusList[status->ID] = status;
-        } else {
+        }
+        if (!status || !reader.DamagedKeys().empty()) {
             node.MarkDamaged(KEY_BUILDINGSTATUS);
         }
     }

@@ -10,7 +10,7 @@ void SaveData_Cargo::OnSave(JsonNode& node) const {
 }
 
 void SaveData_Cargo::OnLoad(RecordReader& node) {
-    MaxCargo = node[KEY_MAXCARGO].AsInt(INIT_MAXCARGO);
+    MaxCargo = node.ReadInt(KEY_MAXCARGO, INIT_MAXCARGO);
     node.ReadCollection(KEY_STACKABLES, StackableItems);
 }
 

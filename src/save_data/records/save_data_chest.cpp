@@ -13,7 +13,7 @@ void SaveData_Chest::OnSave(JsonNode& node) const {
 void SaveData_Chest::OnLoad(RecordReader& node) {
     node.ReadCollection(KEY_OWNLIST, OwnChestList);
     node.ReadCollection(KEY_CHEST_SPAWNER_STATUS_LIST, ChestSpawnerStatusList);
-    UnlockedSlotCount = node[KEY_MAXSLOTCOUNT].AsInt(1);
+    UnlockedSlotCount = node.ReadInt(KEY_MAXSLOTCOUNT, 1);
 }
 
 } // namespace Tavrel::SaveData

@@ -20,7 +20,7 @@ void SaveData_MonsterBall::OnSave(JsonNode& node) const {
 }
 
 void SaveData_MonsterBall::OnLoad(RecordReader& node) {
-    BallCount = node[KEY_BALL_COUNT].AsInt();
+    BallCount = node.ReadInt(KEY_BALL_COUNT);
 }
 
 } // namespace Tavrel::SaveData

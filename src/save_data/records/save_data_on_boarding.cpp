@@ -19,17 +19,17 @@ void SaveData_OnBoarding::OnSave(JsonNode& node) const {
 }
 
 void SaveData_OnBoarding::OnLoad(RecordReader& node) {
-    IsFirstEnter = node[KEY_IS_FIRST_ENTER].AsBool(true);
-    IsFirstChest = node[KEY_IS_FIRST_ACQUIRE_CHEST].AsBool(true);
-    IsDaggerEat = node[KEY_IS_DAGGER_EAT].AsBool();
-    IsBoneFireUnlocked = node[KEY_IS_BONFIRE_UNLOCKED].AsBool();
-    Visible_UI_Ability = node[KEY_VISIBLE_UI_ABILITY].AsBool(true);
-    Visible_UI_MonsterBall = node[KEY_VISIBLE_UI_MONSTERBALL].AsBool(true);
-    Visible_UI_AllyInventory = node[KEY_VISIBLE_UI_ALLY_INVENTORY].AsBool(true);
-    Visible_UI_WeaponInventory = node[KEY_VISIBLE_UI_WEAPON_INVENTORY].AsBool(true);
-    Visible_UI_Cargo = node[KEY_VISIBLE_UI_CARGO].AsBool(true);
-    Visible_UI_WorldMap = node[KEY_VISIBLE_UI_WORLDMAP].AsBool(true);
-    TutoProgress = static_cast<E_TutoProgress>(node[KEY_TUTO_PROGRESS].AsInt());
+    IsFirstEnter = node.ReadBool(KEY_IS_FIRST_ENTER, true);
+    IsFirstChest = node.ReadBool(KEY_IS_FIRST_ACQUIRE_CHEST, true);
+    IsDaggerEat = node.ReadBool(KEY_IS_DAGGER_EAT);
+    IsBoneFireUnlocked = node.ReadBool(KEY_IS_BONFIRE_UNLOCKED);
+    Visible_UI_Ability = node.ReadBool(KEY_VISIBLE_UI_ABILITY, true);
+    Visible_UI_MonsterBall = node.ReadBool(KEY_VISIBLE_UI_MONSTERBALL, true);
+    Visible_UI_AllyInventory = node.ReadBool(KEY_VISIBLE_UI_ALLY_INVENTORY, true);
+    Visible_UI_WeaponInventory = node.ReadBool(KEY_VISIBLE_UI_WEAPON_INVENTORY, true);
+    Visible_UI_Cargo = node.ReadBool(KEY_VISIBLE_UI_CARGO, true);
+    Visible_UI_WorldMap = node.ReadBool(KEY_VISIBLE_UI_WORLDMAP, true);
+    TutoProgress = node.ReadEnum(KEY_TUTO_PROGRESS, E_TutoProgress::None);
 }
 
 } // namespace Tavrel::SaveData

@@ -13,10 +13,10 @@ void SaveData_Weapon::OnSave(JsonNode& node) const {
 }
 
 void SaveData_Weapon::OnLoad(RecordReader& node) {
-    Equip_Main = node[KEY_EQUIP_MAIN].AsInt(-1);
+    Equip_Main = node.ReadInt(KEY_EQUIP_MAIN, -1);
     PutAway_Main = -1;
-    UnlockedSlotCount = node[KEY_MAXSLOTCOUNT].AsInt(1);
-    NextAcquireIndex = node[KEY_NEXT_ACQUIRE_INDEX].AsInt();
+    UnlockedSlotCount = node.ReadInt(KEY_MAXSLOTCOUNT, 1);
+    NextAcquireIndex = node.ReadInt(KEY_NEXT_ACQUIRE_INDEX);
     node.ReadCollection(KEY_EQUIP_SUBLIST, Equip_SubList);
     node.ReadCollection(KEY_OWNLIST, OwnList);
 }

@@ -13,13 +13,15 @@ void SaveData_World::OnSave(JsonNode& node) const {
 }
 
 void SaveData_World::OnLoad(RecordReader& node) {
-    UnlockedStage = node[KEY_UNLOCKED_STAGE].AsInt(1);
+    UnlockedStage = node.ReadInt(KEY_UNLOCKED_STAGE, 1);
 
-    const JsonNode& x = node[KEY_PLAYER_POSITION_X];
-    const JsonNode& y = node[KEY_PLAYER_POSITION_Y];
-    const JsonNode& z = node[KEY_PLAYER_POSITION_Z];
-    if (!x.IsMissing() && !y.IsMissing() && !z.IsMissing()) {
-        PlayerPosition = {x.AsFloat(), y.AsFloat(), z.AsFloat()};
+    // The position is taken only when all three coordinates are there.
+    const bool hasPosition = !node[KEY_PLAYER_POSITION_X].IsMissing() && !node[KEY_PLAYER_POSITION_Y].IsMissing() &&
+                             !node[KEY_PLAYER_POSITION_Z].IsMissing();
+    const glm::vec3 position{node.ReadFloat(KEY_PLAYER_POSITION_X), node.ReadFloat(KEY_PLAYER_POSITION_Y),
+                             node.ReadFloat(KEY_PLAYER_POSITION_Z)};
+    if (hasPosition) {
+        PlayerPosition = position;
     }
 
     node.ReadCollection(KEY_ENEMY_SPAWNER_STATUS_LIST, EnemySpawnerStatusList);

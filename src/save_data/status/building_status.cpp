@@ -1,5 +1,7 @@
 #include "save_data/status/building_status.h"
 
+#include "save_data/record_reader.h"
+
 namespace Tavrel::ArcadeWorld::ForBuilding {
 
 using Halvora::Util::JsonNode;
@@ -14,12 +16,12 @@ JsonNode BuildingStatusBase::Save() const {
     return node;
 }
 
-void BuildingStatusBase::Load(const JsonNode& node) {
-    ID = node[KEY_ID].AsInt(-1);
-    SaveDataType = static_cast<E_BuildingSaveDataType>(node[KEY_SAVEDATATYPE].AsInt());
-    Level = node[KEY_LEVEL].AsInt();
-    Unlocked = node[KEY_UNLOCKED].AsBool();
-    PaiedValue = node[KEY_PAIEDVALUE].AsInt();
+void BuildingStatusBase::Load(SaveData::RecordReader& node) {
+    ID = node.ReadInt(KEY_ID, -1);
+    SaveDataType = node.ReadEnum(KEY_SAVEDATATYPE, E_BuildingSaveDataType::BasicBuilding);
+    Level = node.ReadInt(KEY_LEVEL);
+    Unlocked = node.ReadBool(KEY_UNLOCKED);
+    PaiedValue = node.ReadInt(KEY_PAIEDVALUE);
 }
 
 JsonNode BuildingStatus_Smithy::Save() const {
@@ -28,8 +30,8 @@ JsonNode BuildingStatus_Smithy::Save() const {
     return node;
 }
 
-void BuildingStatus_Smithy::Load(const JsonNode& node) {
-    EnterCount = node[KEY_ENTERCOUNT].AsInt();
+void BuildingStatus_Smithy::Load(SaveData::RecordReader& node) {
+    EnterCount = node.ReadInt(KEY_ENTERCOUNT);
     BuildingStatusBase::Load(node);
 }
 

@@ -4,6 +4,10 @@
 
 #include "foundation/json_node.h"
 
+namespace Tavrel::SaveData {
+class RecordReader;
+} // namespace Tavrel::SaveData
+
 namespace Tavrel::ArcadeWorld::ForBuilding {
 
 // Which status class a building is saved with.
@@ -28,7 +32,8 @@ struct BuildingStatusBase {
     virtual ~BuildingStatusBase() = default;
 
     virtual Halvora::Util::JsonNode Save() const;
-    virtual void Load(const Halvora::Util::JsonNode& node);
+    // Notes each member that does not read in the reader.
+    virtual void Load(SaveData::RecordReader& node);
 };
 
 // The smithy also remembers how often the hero has come in.
@@ -40,7 +45,7 @@ struct BuildingStatus_Smithy : BuildingStatusBase {
     using BuildingStatusBase::BuildingStatusBase;
 
     Halvora::Util::JsonNode Save() const override;
-    void Load(const Halvora::Util::JsonNode& node) override;
+    void Load(SaveData::RecordReader& node) override;
 };
 
 } // namespace Tavrel::ArcadeWorld::ForBuilding

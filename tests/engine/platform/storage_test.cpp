@@ -6,7 +6,10 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/journal.h"
 #include "engine/platform/startup_error.h"
+#include "support/log_capture.h"
 #include "support/temporary_folder.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
@@ -49,6 +52,27 @@ TEST(Preferences, DamagedFilesAreKeptAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(folder.Read("preferences.json.damaged"), "{\"count\":");
     EXPECT_EQ(folder.Read("preferences.json.damaged2"), "[1]");
+}
+
+// A preference that is null or of another type than its reader asks: one line names it, the file is kept as it was
+// opened, and it is written again without that preference.
+TEST(Preferences, ADamagedPreferenceIsReportedAndTheFileKeptAsOpened) {
+    const TemporaryFolder folder;
+    const std::string opened = R"({"muted":null,"count":"3","name":7,"list":[1],"kept":2,"also":"yes"})";
+    const Testing::LogCapture log;
+    Preferences::Open(folder.Write("preferences.json", opened));
+    EXPECT_EQ(Preferences::GetInt("muted", 4), 4);
+    EXPECT_EQ(Preferences::GetInt("count", 5), 5);
+    Preferences::SetInt("kept", 9);
+    EXPECT_EQ(Preferences::GetString("name", "none"), "none");
+    EXPECT_EQ(Preferences::GetString("also"), "yes");
+
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::EndsWith("muted, list"), testing::EndsWith(": count"),
+                                                 testing::EndsWith(": name")));
+    EXPECT_EQ(folder.Read("preferences.json.damaged"), opened);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged2"));
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("preferences.json")),
+              nlohmann::json::parse(R"({"kept":9,"also":"yes"})"));
 }
 
 TEST(DataFolderLock, AdmitsOneHolderAtATime) {
