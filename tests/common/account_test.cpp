@@ -1,6 +1,7 @@
 #include "common/account/ability_manager.h"
 #include "common/account/user_data_manager.h"
 
+#include "app/file_save_util.h"
 #include "common/account/user_settings.h"
 #include "common/haptic_util.h"
 #include "guidance/global_event_manager.h"
@@ -10,9 +11,12 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace Tavrel {
 namespace {
 
+using Halvora::Core::FileSaveUtil;
 using Halvora::Statics::StaticsHelper;
 using testing::ElementsAre;
 using enum E_StackableItemType;
@@ -44,6 +48,32 @@ TEST_F(Account, ALevelAboveTheMaximumStaysWhereItIs) {
     SaveDataManager::GetData<SaveData_Account>()->Level = INT32_MAX;
     UserDataManager::AddExp(5);
     EXPECT_EQ(UserDataManager::Level(), INT32_MAX);
+}
+
+class AccountWithADamagedLevel : public Account {
+protected:
+    static constexpr int KEPT_EXPERIENCE = 1000;
+
+    void Prepare() override {
+        SaveData_Account account;
+        account.Load();
+        account.Exp_Acc = KEPT_EXPERIENCE;
+        account.Save();
+        FileSaveUtil::Save("save_account_1", std::regex_replace(FileSaveUtil::Load("save_account_1"),
+                                                                std::regex(R"("lv":[^,]*)"), R"("lv":"x")"));
+    }
+};
+
+// The damaged level reads 0, which no table row has; the experience that was kept says which level it was.
+TEST_F(AccountWithADamagedLevel, IsFoundAgainFromTheExperienceKept) {
+    int level = 1;
+    while (level < StaticsHelper::PlayerMaxLevel() &&
+           KEPT_EXPERIENCE >= StaticsHelper::GetTotalRequireExp_Acc(level + 1))
+        ++level;
+    ASSERT_GT(level, 1);
+    EXPECT_EQ(UserDataManager::Level(), level);
+    EXPECT_EQ(UserDataManager::Exp(), KEPT_EXPERIENCE - StaticsHelper::GetTotalRequireExp_Acc(level));
+    EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith("save_account_1 has members that cannot be read: lv")));
 }
 
 TEST_F(Account, PaymentsAreAllOrNothingAndSumsSaturate) {
