@@ -9,7 +9,7 @@ from kit.mesh import rotation
 
 from . import layout, previews, terrain
 from .checks import check_landmarks, check_walkable
-from .geography import BRIDGE_LENGTH, SOLID_MARGIN, Geography, bridge_place
+from .geography import BRIDGE_LENGTH, WALKABLE_MARGIN, Geography, bridge_place
 from .ground import ground_layers
 from .landmarks import bridge, landmarks
 from .outlines import areas, grown, opened, polygons, union
@@ -65,7 +65,7 @@ def _make_world():
         parts.append(bridge(*BRIDGE_COLOURS[gate.stage], BRIDGE_LENGTH).move(x, 0, z))
     parts.append(_sea(geography, scatter))
 
-    solids = grown(union(geography.solid, scatter.solids), SOLID_MARGIN)
+    solids = grown(union(geography.solid, scatter.solids), WALKABLE_MARGIN)
     ground = opened(geography.open.difference(solids), NECK).simplify(0.08)
     return Mesh.join(parts, scatter.meshes), _reached_from_the_start(ground)
 

@@ -26,7 +26,7 @@ HIDDEN_PER_HEIGHT = 0.8  # how much ground a unit of height hides from the camer
 BRIDGE_LENGTH = 6.0
 # How much more than its footprint a solid thing takes from the walkable surface: enough for the hero's body, which is
 # wider than the surface's clearance, and for the cells and outlines that the navigation mesh rounds its holes to.
-SOLID_MARGIN = 0.45
+WALKABLE_MARGIN = 0.45
 STRAIT_HALF_WIDTH = 1.7
 
 # (x, z, radius). Pools bite into clearings, but give way to whatever the game needs there.
@@ -99,9 +99,9 @@ def bridge_place(gate):
 
 
 def barriers():
-    """(place, yaw, width) of the gates and locks."""
-    return [(gate.at, 0, layout.GATE_WIDTH) for gate in layout.GATES] + [
-        (lock.at, lock.yaw, layout.LOCK_WIDTH) for lock in layout.LOCKS
+    """(place, yaw, width, how far the ground is cut back beyond each end) of the gates and locks."""
+    return [(gate.at, 0, layout.GATE_WIDTH, layout.JAMB_REACH) for gate in layout.GATES] + [
+        (lock.at, lock.yaw, layout.LOCK_WIDTH, lock.jamb) for lock in layout.LOCKS
     ]
 
 
@@ -139,7 +139,7 @@ class Geography:
                 disc(layout.CLEARINGS[name].at, layout.CLEARINGS[name].radius - 1, 24)
                 for name in [*layout.BOSS_ARENAS.values(), *layout.ELITE_ARENAS]
             ),
-            (placed(box(-width / 2, -1, width / 2, 1), at, yaw) for at, yaw, width in barriers()),
+            (placed(box(-width / 2, -1, width / 2, 1), at, yaw) for at, yaw, width, _ in barriers()),
         )
 
     def _hollows(self, circles):
@@ -152,8 +152,8 @@ class Geography:
         )
         ground = closed(union(rounds, (grown(trail, layout.TRAIL_HALF_WIDTH) for trail in self.trails)), 0.35)
         jambs = (
-            placed(box(side * (width / 2 - 0.3), -0.8, side * (width / 2 + 3), 0.8), at, yaw)
-            for at, yaw, width in barriers()
+            placed(box(side * (width / 2 - 0.3), -0.8, side * (width / 2 + reach), 0.8), at, yaw)
+            for at, yaw, width, reach in barriers()
             for side in (-1, 1)
         )
         return ground.difference(union(jambs))

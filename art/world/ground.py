@@ -74,7 +74,7 @@ def _meandering(trail):
     points = np.array(
         [trail.interpolate(along).coords[0] for along in np.linspace(0, trail.length, round(trail.length))]
     )
-    nearest = np.min([np.linalg.norm(points - at, axis=1) for at, _, _ in barriers()], axis=0)
+    nearest = np.min([np.linalg.norm(points - at, axis=1) for at, *_ in barriers()], axis=0)
     sway = np.column_stack([noise(*points.T, 11, seed) for seed in (4, 8)])
     return LineString(points + sway * np.clip(nearest / 4, 0, 0.9)[:, None])
 

@@ -126,6 +126,9 @@ TRAILS = [
      "last camp", (21, 112), "court", "throne"],
     ["pasture", "fold"],
     ["field", "coop", (34, 11.8), "warren"],
+    # Straight between places that the tutorial leads to in turn, where the land between the other trails would part them.
+    [(21.6, 8.7), (33.5, 20.85)],  # the smithy to the warren and its nest
+    ["pasture", "coop"],
     ["beach", "shore", "bamboo", "slime ring", "den", "crossroads", "bog", "thicket", "hollow", (-12, 8), "toadstools"],
     ["west landing", (-31, 2), (-31, 12), "lychgate", "allotment", "wisps", "ossuary", "crypt"],
     ["caravan", "cactus flat", "dunes", "thorns", "goblin camp", "temple", "ruins", "spider pit", "dry well", "gulch", "webs",
@@ -198,12 +201,17 @@ QUEST_GIVERS = {
 }
 
 
+JAMB_REACH = 3.0
+
+
 class Lock(NamedTuple):
-    """Models/Props/LockFence across a trail, until the tutorial step. At yaw 0 it runs east to west."""
+    """Models/Props/LockFence across a trail, until the tutorial step. At yaw 0 it runs east to west. The ground is cut
+    back `jamb` beyond each end, which a lock beside other ground keeps short."""
     name: str
     at: tuple
     yaw: float
     step: str
+    jamb: float = JAMB_REACH
 
 
 LOCK_WIDTH = 5.0  # a little more than the gap that it closes
@@ -212,6 +220,11 @@ LOCKS = [
     Lock("Quarry", (18, -3.6), 0, "PickStone"),
     Lock("Coop", (27.9, 5), 68, "CaptureChicken"),
     Lock("Warren", (34, 11.8), 0, "CaptureRabbit"),
+    # Round the crossing of the straight ways from the pasture to the coop and from the smithy to the warren, which is open
+    # from the camp.
+    Lock("PastureEast", (23.94, 16.2), 137, "KillSheep", 1.0),
+    Lock("CoopWest", (28.56, 11.3), 137, "CaptureChicken", 1.0),
+    Lock("WarrenWest", (28.5, 15.75), 44, "CaptureRabbit", 1.0),
     Lock("North", (18, 29.2), 0, "EggDelivered"),
     Lock("East", (41.2, 5), 68, "EggDelivered"),
     Lock("West", (-6.5, 0), 112, "EggDelivered"),
@@ -320,6 +333,15 @@ NESTS = {
     "Nest_Stage3": _in("mire", 3.6, 2.4),
     "Nest_Stage4": _in("icefall", 3.6, 2.4),
 }
+
+
+def tutorial_ways():
+    """The straight ways between the places that the tutorial leads to in turn, which a new player walks."""
+    site = {building.name: building.purchase_place for building in BUILDINGS}
+    pasture, coop, warren = (CLEARINGS[name].at for name in ("pasture", "coop", "warren"))
+    places = [START, CLEARINGS["glade"].at, site["Bonfire"], pasture, CLEARINGS["quarry"].at, site["MonsterBox"], pasture,
+              coop, warren, site["Smithy"], NESTS["Nest_Stage1"], site["Smithy"]]
+    return list(zip(places, places[1:]))
 
 
 class Torch(NamedTuple):

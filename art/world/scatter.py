@@ -7,12 +7,13 @@ from shapely.geometry import LineString, MultiPoint, Point
 from shapely.prepared import prep
 
 from . import layout
-from .geography import HIDDEN_PER_HEIGHT, SOLID_MARGIN, WATER_LEVEL, footprint
+from .geography import HIDDEN_PER_HEIGHT, WALKABLE_MARGIN, WATER_LEVEL, footprint
 from .outlines import disc, grown, noise, placed, polygons, spaced, sprinkled, union
 
 SHADOW_PER_HEIGHT = np.array([0.42, 0.2])
 MAY_HIDE = 0.75  # scenery may cover the hero up to this height
 FEATURES_PER_CLEARING = 5
+WAY_ROOM = 1.6  # how far the features of clearings stand from a straight way that the tutorial leads along
 
 
 def shadow(mesh):
@@ -54,8 +55,9 @@ class Scatter:
                 self.meshes.append(self._pick(liquid.afloat, (0.8, 1.3), 15).move(at[0], WATER_LEVEL, at[1]))
 
     def _features(self, stage, theme):
+        ways = (grown(LineString(way), WAY_ROOM) for way in layout.tutorial_ways())
         free = grown(self._geography.open, -0.5).difference(
-            grown(union(self._geography.reserved, self._geography.built), 0.55 + SOLID_MARGIN)
+            union(grown(union(self._geography.reserved, self._geography.built), 0.55 + WALKABLE_MARGIN), ways)
         )
         for clearing in layout.CLEARINGS.values():
             if layout.stage_at(*clearing.at) != stage:

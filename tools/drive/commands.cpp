@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "guidance/quests/quest_manager.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 
 #include <fmt/format.h>
@@ -116,13 +117,17 @@ Goal ReadGoal(Arguments& arguments) {
         return {&Autoplayer::IsGameFinished};
     if (arguments.Accept("for"))
         return After(arguments.Number(0, MAX_SECONDS));
+    if (arguments.Accept("quest")) {
+        const auto quest = static_cast<int>(arguments.Integer(1, std::numeric_limits<int>::max()));
+        return {[quest] { return Tavrel::QuestManager::IsQuestInActive(quest); }};
+    }
     if (arguments.Accept("stage")) {
         const auto stage = static_cast<int>(arguments.Integer(1, LAST_STAGE));
         return {[stage] { return Survey::StandsInStage(stage); }, stage};
     }
     const auto step = arguments.Accept("step") ? EnumFromName<Tavrel::E_TutoProgress>(arguments.Word()) : std::nullopt;
     if (!step)
-        throw DriveError("the goal is 'step NAME' with a tutorial step, 'stage N', 'for SECONDS' or 'end'");
+        throw DriveError("the goal is 'step NAME' with a tutorial step, 'quest ID', 'stage N', 'for SECONDS' or 'end'");
     return {[step] { return Tavrel::OnBoardingManager::CurrentStep() >= *step; }};
 }
 
@@ -165,7 +170,8 @@ constexpr Command COMMANDS[] = {
     {"skip SECONDS", "make the wall clock jump", Skip},
     {"shot FILE", "write the screen as PNG", Shot},
     {"state", "report the frame, the errors logged and what is on the screen", State},
-    {"autoplay GOAL", "play until 'step NAME', 'stage N' or the 'end', or 'for SECONDS'; report as state does",
+    {"autoplay GOAL",
+     "play until 'step NAME', 'quest ID' is under way, 'stage N' or the 'end', or 'for SECONDS'; report as state does",
      Autoplay},
     {"monkey FRAMES", "play at random, then report as state does", Monkey},
     {"bench SECONDS [idle]", "draw and measure every frame", Benchmark},

@@ -4,7 +4,7 @@ from .writer import placed, position, write_template
 
 # How much more ground than its model a building keeps the hero off: the body is wider than the walkable surface's
 # clearance, and the navigation mesh rounds the edge of a hole a little way into it.
-SOLID_MARGIN = 0.15
+BLOCKER_MARGIN = 0.15
 
 
 def _parts(building):
@@ -27,9 +27,9 @@ def _parts(building):
 
 def _blocker(building):
     if building.ground is None:
-        return {"_radius": building.radius + SOLID_MARGIN}
+        return {"_radius": building.radius + BLOCKER_MARGIN}
     west, south, east, north = building.ground
-    size = [round(east - west + 2 * SOLID_MARGIN, 2), 2, round(north - south + 2 * SOLID_MARGIN, 2)]
+    size = [round(east - west + 2 * BLOCKER_MARGIN, 2), 2, round(north - south + 2 * BLOCKER_MARGIN, 2)]
     return {"_size": size, "_center": [round((west + east) / 2, 2), 0, round((south + north) / 2, 2)]}
 
 

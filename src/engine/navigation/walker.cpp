@@ -18,6 +18,9 @@ constexpr float SEAM_WIDTH = 1e-3f;
 constexpr float SHORTCUT_RANGE = 8;
 // A partial path that gained this much ground is worth continuing from its end.
 constexpr float WORTHWHILE_PROGRESS = 1;
+// A destination that moves less than this keeps its way round what is in between. Planned afresh, the way could flip
+// from side to side of an obstacle whose two ways round are about as long, and the walker would rock on the spot.
+constexpr float KEEPS_ITS_WAY = 0.25f;
 
 std::optional<NavPoint> FindFooting(const NavQuery& query, const Vec3& point) {
     const auto near = query.Nearest(point, NEAR_REACH);
@@ -47,10 +50,22 @@ Vec3 Walker::Position() const {
 
 void Walker::SetDestination(NavQuery& query, const Vec3& destination) {
     _wasJustOrdered = true;
-    if (_destination != destination) {
-        _destination = destination;
+    if (_destination == destination) {
+        return;
+    }
+    const bool isNudged = _destination && _isPathComplete && glm::distance(*_destination, destination) < KEEPS_ITS_WAY;
+    _destination = destination;
+    if (!isNudged || !MoveEnd(query)) {
         Plan(query);
     }
+}
+
+bool Walker::MoveEnd(NavQuery& query) {
+    if (!_corridor.moveTargetPosition(&_destination->x, query.Detour(), query.Filter())) {
+        return false;
+    }
+    const float* end = _corridor.getTarget();
+    return glm::length(OnGround(Vec3(end[0], end[1], end[2]) - *_destination)) < SEAM_WIDTH;
 }
 
 void Walker::Repair(NavQuery& query) {

@@ -34,6 +34,8 @@ public:
 
 private:
     void Plan(NavQuery& query);
+    // Drags the end of the path to the destination along the surface; false when something stops it on the way.
+    bool MoveEnd(NavQuery& query);
 
     dtPathCorridor _corridor;
     std::optional<Vec3> _destination;

@@ -1,0 +1,126 @@
+#include "support/paths.h"
+#include "support/straight_walker.h"
+
+#include <fmt/chrono.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+
+// A new player holds the stick toward the field arrow, or toward the place that a quest names, and walks in a straight
+// line. Each step of the first hour is begun as the autoplayer reaches it, and then walked that way.
+namespace Testing {
+namespace {
+
+// The hero may stop this long, as a player's finger wavers; longer is standing stuck.
+constexpr double LONGEST_PAUSE = 0.5;
+
+nlohmann::json ReadAsset(const std::string& path) {
+    std::ifstream file(SourceFolder() + "/assets/" + path);
+    return nlohmann::json::parse(file);
+}
+
+StraightWalker::Place PlaceOf(const std::string& templatePath, const std::string& name) {
+    const nlohmann::json placed = ReadAsset(templatePath);
+    for (const nlohmann::json& child : placed["children"])
+        if (child["name"] == name)
+            return {child["position"][0].get<double>(), child["position"][2].get<double>()};
+    throw std::runtime_error(templatePath + " has no " + name);
+}
+
+struct Leg {
+    // The tutorial's step, or else the quest, at whose start the walk begins.
+    const char* step = nullptr;
+    int quest = 0;
+    // The arrow of that step, or the spawn group that the quest sends the hero to.
+    const char* place;
+    double arrivalRadius;
+};
+
+// The place of a building is where one stands to pay for it; a group's is the middle of its clearing.
+constexpr double AT_A_SITE = 0.8;
+constexpr double IN_A_CLEARING = 2.5;
+
+const Leg LEGS[] = {
+    {"GetWood", 0, "Arrow_GetWood", AT_A_SITE},
+    {"BuildCampfire", 0, "Arrow_BuildCampfire", AT_A_SITE},
+    {"KillSheep", 0, "Arrow_KillSheep", IN_A_CLEARING},
+    {"KillSheep_2", 0, "Arrow_KillSheep_2", IN_A_CLEARING},
+    {"PickStone", 0, "Arrow_PickStone", AT_A_SITE},
+    {"BuildMonsterBox", 0, "Arrow_BuildMonsterBox", AT_A_SITE},
+    {"CaptureSheep", 0, "Arrow_CaptureSheep", IN_A_CLEARING},
+    {"CaptureChicken", 0, "Arrow_CaptureChicken", IN_A_CLEARING},
+    {"CaptureRabbit", 0, "Arrow_CaptureRabbit", IN_A_CLEARING},
+    {"BuildIncubator", 0, "Arrow_BuildIncubator", AT_A_SITE},
+    {"PickUpEgg", 0, "Arrow_PickUpEgg", AT_A_SITE},
+    {"EggPickedUp", 0, "Arrow_EggPickedUp", AT_A_SITE},
+    {nullptr, 19, "CH_Spawn_Cat", IN_A_CLEARING},
+    {nullptr, 21, "CH_Spawn_YellowPanda", IN_A_CLEARING},
+    {nullptr, 23, "CH1_Spawn_Mushroom", IN_A_CLEARING},
+};
+
+std::string ClockAfter(double seconds) {
+    std::istringstream text(DrivenGame::DEFAULT_CLOCK);
+    std::tm start{};
+    text >> std::get_time(&start, "%Y-%m-%dT%H:%M:%S");
+    const auto then =
+        std::chrono::system_clock::from_time_t(timegm(&start)) + std::chrono::seconds(std::lround(seconds));
+    return fmt::format("{:%FT%T}", std::chrono::floor<std::chrono::seconds>(then));
+}
+
+// The autoplayer's game. Each walk plays on a copy of its folder, so that nothing that the walk does changes the way
+// that the autoplayer goes on.
+class Journey {
+public:
+    Journey() : _game(_data) {}
+
+    void Play(const std::string& command) { _frames = _game.Do(command)["frame"].get<double>(); }
+
+    // A pause writes everything, the hero's place too. Gives the clock of that moment.
+    std::string CopyInto(const TemporaryFolder& copy) {
+        constexpr double FRAMES_A_SECOND = 60;
+        _game.Do("pause");
+        std::filesystem::copy(_data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+        _game.Do("resume");
+        return ClockAfter(_frames / FRAMES_A_SECOND);
+    }
+
+    int Errors() { return _game.Do("state")["errors"]; }
+    std::string Log() const { return _game.Log(); }
+
+private:
+    TemporaryFolder _data;
+    DrivenGame _game;
+    double _frames = 0;
+};
+
+TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandingStuck) {
+    Journey journey;
+    for (const Leg& leg : LEGS) {
+        const bool isStep = leg.step != nullptr;
+        if (isStep)
+            journey.Play(fmt::format("autoplay step {}", leg.step));
+        else
+            journey.Play(fmt::format("autoplay quest {}", leg.quest));
+        const TemporaryFolder copy;
+        DrivenGame game(copy, {"--clock", journey.CopyInto(copy)});
+        game.Do("boot");
+        const StraightWalker::Place goal =
+            PlaceOf(isStep ? "World/Tutorial.template.json" : "World/SpawnGroups.template.json", leg.place);
+        const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, leg.arrivalRadius);
+        const std::string name = isStep ? leg.step : fmt::format("quest {}", leg.quest);
+        EXPECT_TRUE(walk.arrived) << name << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
+        EXPECT_LE(walk.longestStill, LONGEST_PAUSE)
+            << name << ": stood " << walk.longestStill << " s at (" << walk.stillAt.x << ", " << walk.stillAt.z << ")";
+        EXPECT_EQ(game.Do("state")["errors"], 0) << name << "\n" << game.Log();
+    }
+    EXPECT_EQ(journey.Errors(), 0) << journey.Log();
+}
+
+} // namespace
+} // namespace Testing
