@@ -38,6 +38,13 @@ class UIBase : public Component, public IAssignable, public IClickEventable {
 public:
     void OnButtonEvent(Button* /*button*/) override {}
     void OnToggleEvent(Toggle* /*toggle*/) override {}
+
+protected:
+    // Whether the button closes the view: its close button, or its dimmer while it has none, so that a view whose
+    // template lacks the close button can still be closed.
+    static bool Closes(const Button* button, const Ref<Button>& close, const Ref<Button>& dimmer) {
+        return button == close.Get() || (!close && button == dimmer.Get());
+    }
 };
 
 } // namespace Halvora::UIv2

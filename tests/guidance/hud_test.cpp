@@ -6,7 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "guidance/quests/views/main_quest_view.h"
 #include "guidance/quests/views/quest_panel_view.h"
+#include "guidance/quests/views/quest_popup_view.h"
 #include "guided_game.h"
 #include "progression/allies/ally_manager.h"
 #include "progression/hud/player_hp_bar_main_hud.h"
@@ -14,7 +16,10 @@
 #include "statics/statics_helper.h"
 #include "support/paths.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -150,13 +155,14 @@ protected:
         engine.AddAsset("UI/Hud.template.json", Without("UI/Hud.template.json", parts));
     }
 
-    // The parts named, each line also naming the file that lacks it.
+    // The parts named, each line also naming the file that lacks them.
     std::vector<std::string> Missing() const {
-        static const std::regex named(R"re(\[MainUI\] .*has no (\w+) \(in UI/Hud\.template\.json\)$)re");
+        static const std::regex named(
+            R"re(UI/Hud\.template\.json, .*component MainUI, field (\w+): there is no object)re");
         std::vector<std::string> missing;
         std::smatch match;
         for (const std::string& line : log.errors)
-            if (line.find("[MainUI]") != std::string::npos)
+            if (line.find("MainUI") != std::string::npos)
                 missing.push_back(std::regex_search(line, match, named) ? match[1].str() : line);
         return missing;
     }
@@ -177,6 +183,49 @@ TEST_F(HudWithoutParts, OpensWhatItHasAndNamesWhatItLacksOnce) {
     EXPECT_TRUE(Shows("AllyManagementView"));
     Tap("AllyManagementView/BTN_Close");
     EXPECT_FALSE(Shows("AllyManagementView"));
+}
+
+// Screens on the kit's popup whose close button is missing: the line that names it comes at boot, and each screen still
+// closes, by its dimmer.
+class HudWithoutCloseButtons : public Testing::GuidedGame {
+protected:
+    void Prepare() override {
+        const std::string popup = "UI/Kit/Popup.template.json";
+        engine.AddAsset(popup,
+                        Without(popup, std::regex(R"re(,\s*\{"name": "BTN_Close"[^{}]*\{[^{}]*\{[^{}]*\}\}\})re")));
+    }
+};
+
+TEST_F(HudWithoutCloseButtons, NamesThemAtBootAndClosesEachScreenByItsDimmer) {
+    MainUI& hud = *WorldManager::MainUI();
+    const auto named = [this](std::string_view screen) {
+        const std::string said = fmt::format("/{}: has no BTN_Close", screen);
+        return std::ranges::count_if(log.errors,
+                                     [&](const std::string& line) { return line.find(said) != std::string::npos; });
+    };
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"AbilityPopupView", [&] { hud.OpenPopup_AbilityView(); }},
+        {"WeaponGachaUI", [&] { hud.OpenMenu_WeaponGacha(nullptr); }},
+        {"ChestManagementView", [&] { hud.OpenMenu_ChestManagementView(nullptr); }},
+        {"AllyManagementView", [&] { hud.OpenMenu_AllyInventory(); }},
+        {"MainQuestView", [] { Widget("MainQuestView").GetComponent<Quest::MainQuestView>()->Show(); }},
+        {"QuestPopupView",
+         [] {
+             const auto quest = QuestManager::GetActiveQuestInstance(QuestManager::FIRST_QUEST);
+             ASSERT_TRUE(quest);
+             Widget("QuestPopupView").GetComponent<Quest::QuestPopupView>()->Show(*quest);
+         }},
+    };
+    for (const auto& [screen, open] : screens) {
+        EXPECT_EQ(named(screen), 1) << screen;
+        open();
+        engine.RunSeconds(0.5);
+        EXPECT_TRUE(Shows(screen)) << screen;
+        Tap(fmt::format("{}/BTN_BgBlack", screen));
+        engine.RunSeconds(0.5);
+        EXPECT_FALSE(Shows(screen)) << screen;
+        EXPECT_EQ(named(screen), 1) << screen << " after it opened";
+    }
 }
 
 class PanelWithoutText : public Testing::GuidedGame {

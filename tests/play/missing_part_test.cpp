@@ -5,13 +5,17 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <regex>
 #include <set>
+#include <sstream>
 
-// A screen's template that lacks one of its named parts costs error lines, never the game. Each case takes one part
-// out of a copy of the assets, boots a game saved after the tutorial, opens the HUD's screens and plays at random.
+// A screen's template that lacks one of its named parts costs an error line that names the part, never the game: a part
+// that no line names is a silent fault. Each case takes one part out of a copy of the assets, boots a game saved after
+// the tutorial, opens the HUD's screens and plays at random.
 namespace Testing {
 namespace {
 
@@ -35,15 +39,27 @@ void CollectFieldTexts(const Json& node, std::set<std::string>& texts) {
             CollectFieldTexts(item, texts);
 }
 
+// A text's words are no names.
 void CollectLinkedNames(const Json& node, std::set<std::string>& names) {
     if (!node.is_structured())
         return;
     for (const auto& [key, value] : node.items()) {
-        if (key == "components" && value.is_object())
-            CollectFieldTexts(value, names);
-        else
+        if (key != "components" || !value.is_object()) {
             CollectLinkedNames(value, names);
+            continue;
+        }
+        for (const auto& [type, fields] : value.items())
+            if (type != "Text")
+                CollectFieldTexts(fields, names);
     }
+}
+
+// A child without a name takes its base's.
+std::string ObjectName(const Json& child) {
+    if (!child.is_object())
+        return "";
+    const std::string base = child.value("base", "");
+    return child.value("name", base.substr(base.find_last_of('/') + 1));
 }
 
 // A part is a child named with a widget's prefix, or one that a component of the file names in a field.
@@ -56,7 +72,7 @@ void FindParts(const Json& node, const Json::json_pointer& at, const std::string
         const Json::json_pointer here = node.is_array() ? at / std::stoul(key) : at / key;
         if (key == "children" && value.is_array()) {
             for (std::size_t i = 0; i < value.size(); ++i) {
-                const std::string name = value[i].is_object() ? value[i].value("name", "") : "";
+                const std::string name = ObjectName(value[i]);
                 if (std::regex_match(name, prefixed) || (!name.empty() && linked.contains(name)))
                     parts.push_back({file, here, i, name});
             }
@@ -65,15 +81,58 @@ void FindParts(const Json& node, const Json::json_pointer& at, const std::string
     }
 }
 
-Json ReadJson(const fs::path& path) {
+const Json& ReadJson(const fs::path& path) {
+    static std::map<fs::path, Json> read;
+    if (const auto found = read.find(path); found != read.end())
+        return found->second;
     std::ifstream in(path);
-    return Json::parse(in);
+    return read.emplace(path, Json::parse(in)).first->second;
+}
+
+fs::path AssetFolder() {
+    return fs::path(SourceFolder()) / "assets";
+}
+
+void CollectChildNames(const Json& node, std::set<std::string>& names) {
+    if (!node.is_structured())
+        return;
+    if (const std::string name = ObjectName(node); !name.empty())
+        names.insert(name);
+    for (const auto& item : node)
+        CollectChildNames(item, names);
+}
+
+void CollectBases(const Json& node, std::vector<std::string>& bases) {
+    if (!node.is_structured())
+        return;
+    if (node.is_object() && node.contains("base") && node["base"].is_string())
+        bases.push_back(node["base"].get<std::string>() + ".template.json");
+    for (const auto& item : node)
+        CollectBases(item, bases);
+}
+
+// The object of that name in the nearest of the file's bases, at any depth, that has one: a component in a derived
+// template often names what its base lays down.
+std::optional<Part> PartInBases(const Json& text, const std::string& name) {
+    std::vector<std::string> bases;
+    CollectBases(text, bases);
+    for (const std::string& base : bases) {
+        const Json& baseText = ReadJson(AssetFolder() / base);
+        std::vector<Part> named;
+        FindParts(baseText, Json::json_pointer(), base, {name}, named);
+        const auto found = std::ranges::find(named, name, &Part::name);
+        if (found != named.end())
+            return *found;
+        if (std::optional<Part> deeper = PartInBases(baseText, name))
+            return deeper;
+    }
+    return std::nullopt;
 }
 
 // Every part of every template of the screens, the quests and the units' HUDs, in a fixed order.
 const std::vector<Part>& NamedParts() {
     static const std::vector<Part> parts = [] {
-        const fs::path assets = fs::path(SourceFolder()) / "assets";
+        const fs::path assets = AssetFolder();
         std::vector<fs::path> files;
         for (const char* folder : {"UI", "Quest", "ArcadeWorld/UI", "ArcadeWorld/CharacterHUD"})
             for (const auto& entry : fs::recursive_directory_iterator(assets / folder))
@@ -81,11 +140,26 @@ const std::vector<Part>& NamedParts() {
                     files.push_back(entry.path());
         std::ranges::sort(files);
         std::vector<Part> found;
+        const auto add = [&found](const Part& part) {
+            const auto same = [&part](const Part& other) {
+                return other.file == part.file && other.children == part.children && other.index == part.index;
+            };
+            if (std::ranges::none_of(found, same))
+                found.push_back(part);
+        };
         for (const fs::path& file : files) {
-            const Json text = ReadJson(file);
+            const Json& text = ReadJson(file);
             std::set<std::string> linked;
             CollectLinkedNames(text, linked);
-            FindParts(text, Json::json_pointer(), fs::relative(file, assets).string(), linked, found);
+            std::vector<Part> own;
+            FindParts(text, Json::json_pointer(), fs::relative(file, assets).string(), linked, own);
+            std::ranges::for_each(own, add);
+            std::set<std::string> present;
+            CollectChildNames(text, present);
+            for (const std::string& name : linked)
+                if (!present.contains(name))
+                    if (const std::optional<Part> inBase = PartInBases(text, name))
+                        add(*inBase);
         }
         return found;
     }();
@@ -108,27 +182,52 @@ const Part& NamedPart(std::string_view file, std::string_view name) {
     return *found;
 }
 
-// What a player does after the tutorial, so that every screen opens at least once: upgrades, allies, the map, aiming
-// the ball, the power stones' giver, back up to the smithy for an egg and a draw, out and in again for the weapons, and
-// the quest's reward. "?NAME" taps the button when it is shown, since a case may well lack it. The save has the hero
-// standing beside the smithy.
+// What a player does after the tutorial, so that every screen that play opens does so at least once: at the smithy, an
+// egg and its rewards, the weapons, out and in again for a draw and to leave; then upgrades, allies, the map, aiming
+// the ball and the quest's reward. The save has the hero standing beside the smithy, whose screen opens by itself.
+// "?PATH" taps the button at that path in the scene when it is shown, since a case may well lack it; "?A|B" taps the
+// first of them that is shown, so that a screen that lacks its close button is closed by its dimmer.
+std::string Closing(const std::string& screen) {
+    return fmt::format("?{0}/Window/BTN_Close|{0}/BTN_BgBlack", screen);
+}
+const std::string SMITHY = "Hud/Screens/ChestManagementView";
 const std::vector<std::vector<std::string>> VISITS = {
-    {"?BTN_Ability", "?BTN_LevelUp", "?BTN_Close"},
-    {"?BTN_AllyInventory", "?Ally_1", "?BTN_UnEquip", "?Ally_1", "?BTN_Equip", "?BTN_Select_0", "?BTN_Close"},
-    {"?BTN_Minimap", "wait 0.5", "?BTN_Close"},
-    {"press 464 858", "move 464 760", "wait 0.3", "release"},
-    {"press 270 530", "move 220 610", "wait 0.7", "release", "wait 1", "?BTN_Close"},
-    {"press 270 530", "move 320 450", "wait 0.7", "release", "wait 1"},
-    {"?BTN_Gacha_1", "?BTN_BgBlack", "?BTN_BgBlack", "?BTN_BgBlack", "?BTN_BgBlack"},
-    {"?BTN_WeaponDraw", "?BTN_Draw_1", "wait 1", "?BTN_Close"},
+    {"wait 2", "?" + SMITHY + "/Window/Content/Shop/Offer_1/BTN_Gacha_1", "?Hud/Popups/ChestRewardView/BTN_BgBlack",
+     "?Hud/Popups/ChestRewardView/BTN_BgBlack", "?Hud/Popups/ChestRewardView/BTN_BgBlack",
+     "?Hud/Popups/ChestRewardView/BTN_BgBlack"},
+    {"?" + SMITHY + "/Window/Content/BTN_Weapons", "wait 0.5",
+     "?Hud/Screens/WeaponManagementView/Window/Content/Inventory/List/Items/Weapon_102", "wait 0.5",
+     Closing("Hud/Popups/WeaponDetailView"), Closing("Hud/Screens/WeaponManagementView")},
     {"press 270 530", "move 270 600", "wait 0.6", "move 270 460", "wait 0.6", "release", "wait 1.5"},
-    {"?BTN_Weapons", "wait 0.5", "?BTN_Close"},
-    {"?BTN_Complete", "wait 1"},
+    {"?" + SMITHY + "/Window/Content/BTN_WeaponDraw", "?Hud/Screens/WeaponGachaUI/Window/Content/BTN_Draw_1", "wait 1",
+     Closing("Hud/Screens/WeaponGachaUI")},
+    {"press 270 530", "move 270 600", "wait 0.6", "move 270 460", "wait 0.6", "release", "wait 1.5", Closing(SMITHY)},
+    {"?Hud/Widgets/LobbySideMenuButtons/BTN_Ability",
+     "?Hud/Popups/AbilityPopupView/Window/Content/List/Items/Row_Power/BTN_LevelUp",
+     Closing("Hud/Popups/AbilityPopupView")},
+    {"?Hud/Widgets/LobbySideMenuButtons/BTN_AllyInventory",
+     "?Hud/Screens/AllyManagementView/Window/Content/Inventory/List/Items/Ally_1",
+     "?Hud/Popups/AllyDetailView/Window/Content/GO_BottomButtons/BTN_UnEquip",
+     "?Hud/Screens/AllyManagementView/Window/Content/Inventory/List/Items/Ally_1",
+     "?Hud/Popups/AllyDetailView/Window/Content/GO_BottomButtons/BTN_Equip",
+     "?Hud/Screens/AllyManagementView/Window/Content/Slots/Choosers/BTN_Select_0",
+     Closing("Hud/Screens/AllyManagementView")},
+    {"?MinimapView(Clone)/BTN_Minimap", "wait 0.5", Closing("MinimapView(Clone)/MinimapPopup")},
+    {"press 464 858", "move 464 760", "wait 0.3", "release"},
+    {"?Hud/Widgets/QuestPanelViewList/Panels/QuestPanelView(Clone)/GO_Frame_Completed/BTN_Complete", "wait 1"},
 };
 
-bool IsShown(const nlohmann::json& state, const std::string& button) {
+bool IsShown(const nlohmann::json& state, std::string_view path) {
     return std::ranges::any_of(state.value("buttons", nlohmann::json::array()),
-                               [&](const nlohmann::json& shown) { return shown.value("name", "") == button; });
+                               [&](const nlohmann::json& shown) { return shown.value("path", "") == path; });
+}
+
+// The paths that a visit may tap, the first shown of them.
+std::vector<std::string> Choices(std::string_view visit) {
+    std::vector<std::string> paths;
+    for (const auto& path : visit.substr(1) | std::views::split('|'))
+        paths.emplace_back(path.begin(), path.end());
+    return paths;
 }
 
 // False once the game has stopped answering. Adds the buttons that it has tapped.
@@ -144,14 +243,43 @@ bool Visit(DrivenGame& game, std::set<std::string>& tapped) {
         const nlohmann::json state = game.Try("state");
         if (!state.is_object())
             return false;
-        const std::string button = visit.substr(1);
-        if (!IsShown(state, button))
+        const std::vector<std::string> choices = Choices(visit);
+        const auto shown = std::ranges::find_if(choices, [&](const std::string& path) { return IsShown(state, path); });
+        if (shown == choices.end())
             continue;
-        if (!game.Try("tap " + button).is_object())
+        if (!game.Try("tap " + *shown).is_object())
             return false;
-        tapped.insert(button);
+        tapped.insert(*shown);
     }
     return game.Try("monkey 1200").is_object();
+}
+
+// Whether an error line of the log names the part, as a word of its own.
+bool IsNamed(const std::string& log, const std::string& part) {
+    const std::regex naming("(^|[^A-Za-z0-9_])" + part + "([^A-Za-z0-9_]|$)");
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if ((line.starts_with("error: ") || line.starts_with("assert: ") || line.starts_with("exception: ")) &&
+            std::regex_search(line, naming))
+            return true;
+    return false;
+}
+
+// The parts that no code reads, each with the reason. No line may name them: one that does shows that code reads it
+// after all, and the part belongs with the others.
+struct Unread {
+    const char *file, *name, *reason;
+};
+const Unread UNREAD[] = {
+    {"UI/Chest/ChestManagementView.template.json", "BTN_WeaponDraw", "its click is wired in the template to the HUD"},
+    {"UI/Chest/ChestManagementView.template.json", "BTN_Weapons", "its click is wired in the template to the HUD"},
+    {"Quest/UI/StoneImgItem.template.json", "IMG_Stone", "nothing lays the template down"},
+};
+
+const Unread* UnreadPart(const Part& part) {
+    const auto found = std::ranges::find_if(
+        UNREAD, [&](const Unread& unread) { return part.file == unread.file && part.name == unread.name; });
+    return found == std::end(UNREAD) ? nullptr : &*found;
 }
 
 // The assets to take parts out of, and a game saved after the tutorial, made once for all the cases of a process.
@@ -190,6 +318,11 @@ protected:
         const int status = game.Quit();
         _assets->Write(part.file, whole);
         EXPECT_TRUE(answered && status == 0) << "status " << status << '\n' << game.Log();
+        if (const Unread* unread = UnreadPart(part))
+            EXPECT_FALSE(IsNamed(game.Log(), part.name)) << "no code reads it: " << unread->reason << '\n'
+                                                         << game.Log();
+        else
+            EXPECT_TRUE(IsNamed(game.Log(), part.name)) << "no error line names it\n" << game.Log();
     }
 
 private:
@@ -207,7 +340,7 @@ TEST_F(AfterTheTutorial, VisitsOpenEveryScreen) {
     EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
     for (const std::string& visit : VISITS | std::views::join)
         if (visit.starts_with('?'))
-            EXPECT_TRUE(tapped.contains(visit.substr(1))) << visit;
+            EXPECT_TRUE(tapped.contains(Choices(visit).front())) << visit;
     EXPECT_EQ(game.Quit(), 0);
 }
 
@@ -227,15 +360,21 @@ TEST_P(MissingPart, CostsErrorLinesButNeverTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, MissingPart, testing::Range(0, MissingPart::SHARES));
 
-// The checker names the component that lacks the part, or the field that no longer finds it.
+// The checker names the component that lacks the part, or the field that no longer finds it; the screens on the kit's
+// popup each name its close button.
 TEST(MissingPartCheck, NamesWhatLacksIt) {
     const struct {
-        const char *file, *part, *reported;
+        const char *file, *part;
+        std::vector<std::string> reported;
     } cases[] = {
-        {"UI/Capture/MonsterBallView.template.json", "RTF_Pad", "[ActiveSkillButton] MonsterBallView/BallButton"},
-        {"UI/Ally/AllyManagementView.template.json", "BTN_Select_3", R"(there is no object "BTN_Select_3")"},
-        {"UI/Chest/ChestManagementView.template.json", "TMP_Price_2", "[ChestMiniShopView]"},
-        {"UI/Chest/ChestManagementView.template.json", "BTN_Hatch_2", R"(there is no object "BTN_Hatch_2")"},
+        {"UI/Capture/MonsterBallView.template.json", "RTF_Pad", {"[ActiveSkillButton] MonsterBallView/BallButton"}},
+        {"UI/Ally/AllyManagementView.template.json", "BTN_Select_3", {R"(there is no object "BTN_Select_3")"}},
+        {"UI/Chest/ChestManagementView.template.json", "TMP_Price_2", {"[ChestMiniShopView]"}},
+        {"UI/Chest/ChestManagementView.template.json", "BTN_Hatch_2", {R"(there is no object "BTN_Hatch_2")"}},
+        {"UI/Kit/Popup.template.json",
+         "BTN_Close",
+         {"Hud/Screens/ChestManagementView: has no BTN_Close", "Hud/Screens/AllyManagementView: has no BTN_Close",
+          "Hud/Popups/AbilityPopupView: has no BTN_Close"}},
     };
     const TemporaryFolder assets;
     copy(fs::path(SourceFolder()) / "assets", assets.Path(), fs::copy_options::recursive);
@@ -245,7 +384,8 @@ TEST(MissingPartCheck, NamesWhatLacksIt) {
     ChildProcess check({Program("tavrel-check"), "--assets-dir", assets.Path()});
     EXPECT_EQ(check.Finish(), 1);
     for (const auto& lacking : cases)
-        EXPECT_THAT(check.ErrorOutput(), testing::HasSubstr(lacking.reported)) << lacking.part;
+        for (const std::string& line : lacking.reported)
+            EXPECT_THAT(check.ErrorOutput(), testing::HasSubstr(line)) << lacking.part;
 }
 
 } // namespace

@@ -60,8 +60,9 @@ TEST(Drive, ButtonsArePlacedAndPressedAsInAScreenshot) {
     const TemporaryFolder data;
     DrivenGame game(data, {"--assets-dir", assets.Path()});
     game.Do("wait 0.1");
-    EXPECT_EQ(game.Do("state")["buttons"],
-              nlohmann::json::parse(R"([{"name": "Ring", "x": 10, "y": 20, "w": 100, "h": 50}])"));
+    EXPECT_EQ(
+        game.Do("state")["buttons"],
+        nlohmann::json::parse(R"([{"name": "Ring", "path": "Screen/Ring", "x": 10, "y": 20, "w": 100, "h": 50}])"));
 
     // Each click logs the missing method.
     for (const char* command : {"tap Ring", "press 15 25", "release", "press 15 935", "release"})

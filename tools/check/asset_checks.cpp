@@ -28,13 +28,13 @@ int Count(const auto& things) {
     return static_cast<int>(things.size());
 }
 
-// A component names only its object, so a line is added that says which file to open.
-void ValidateComponents(const GameObject* root, std::string_view path, std::string_view extension) {
-    if (!root)
-        return;
+// A component names only its object, so a line is added that says which file to open. Building the file has already
+// reported the parts that it lacks, and the component's Validate reports the rest.
+void ValidateComponents(const auto& build, std::string_view path, std::string_view extension) {
     const int errorsBefore = Log::ErrorCount();
-    for (const Component* component : root->GetComponentsInChildren<Component>(true))
-        component->Validate();
+    if (const GameObject* root = build())
+        for (const Component* component : root->GetComponentsInChildren<Component>(true))
+            component->Validate();
     if (Log::ErrorCount() > errorsBefore)
         fmt::print(stderr, "  in {}{}\n", path, extension);
 }
@@ -66,7 +66,7 @@ int CheckTemplates() {
     const std::vector<std::string> paths = Resources::List(Templates::EXTENSION);
     for (const std::string& path : paths) {
         if (!Templates::IsAbstract(path))
-            ValidateComponents(Templates::Load(path), path, Templates::EXTENSION);
+            ValidateComponents([&] { return Templates::Load(path); }, path, Templates::EXTENSION);
     }
     return Count(paths);
 }
@@ -79,7 +79,7 @@ int CheckScenes() {
     const std::vector<std::string> paths = Resources::List(Scene::EXTENSION);
     for (const std::string& path : paths) {
         if (const std::optional<std::string> file = Resources::Locate(path, Scene::EXTENSION))
-            ValidateComponents(Templates::Build(DataFile::Open(*file)), path, Scene::EXTENSION);
+            ValidateComponents([&] { return Templates::Build(DataFile::Open(*file)); }, path, Scene::EXTENSION);
     }
     return Count(paths);
 }

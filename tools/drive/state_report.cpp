@@ -32,6 +32,7 @@ Json Buttons() {
     for (const ReachableButton& button : UiSystem::ReachableButtons()) {
         const Vec2 topLeft = FlipY({button.area.min.x, button.area.Max().y});
         buttons.push_back({{"name", button.object->Name()},
+                           {"path", button.object->Path()},
                            {"x", std::lround(topLeft.x)},
                            {"y", std::lround(topLeft.y)},
                            {"w", std::lround(button.area.size.x)},

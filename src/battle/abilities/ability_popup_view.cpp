@@ -17,7 +17,7 @@ DEFINE_COMPONENT(AbilityPopupView, _abilityListElementContainer, _abilityListEle
                  _soulStone3Hud, _woodHud, _scrollRect)
 
 void AbilityPopupView::Validate() const {
-    ReportMissingParts({"BTN_Close", "_soulStoneHud", "_soulStone2Hud", "_soulStone3Hud", "_woodHud", "_scrollRect"});
+    ReportMissingParts({"_soulStoneHud", "_soulStone2Hud", "_soulStone3Hud", "_woodHud", "_scrollRect"});
 }
 
 // A counter or the scroll view that the data lacks is left out; the rows work without them.
@@ -86,7 +86,7 @@ void AbilityPopupView::OnChangeStackableItem(E_StackableItemType type, int /*val
 }
 
 void AbilityPopupView::OnButtonEvent(Button* button) {
-    if (button == BTN_Close)
+    if (Closes(button, BTN_Close, BTN_BgBlack))
         Hide();
 }
 

@@ -21,8 +21,7 @@ DEFINE_COMPONENT(ActiveSkillButton_Base, GO_Frame, GO_TriggerArea_Activate, IMG_
 DEFINE_COMPONENT(ActiveSkillButton, OnPointerDown, OnPointerUp)
 
 void ActiveSkillButton::Validate() const {
-    if (!GO_Frame || !GO_TriggerArea_Activate || !RTF_Pad)
-        ReportProblem("needs a pad frame, a knob and a trigger area");
+    ReportMissingParts({"GO_Frame", "GO_TriggerArea_Activate", "RTF_Pad"});
 }
 
 void ActiveSkillButton::OnEnable() {

@@ -21,8 +21,12 @@ void CargoItemForm::SetForm(E_StackableItemType itemType, int amount) {
 }
 
 void CargoItemForm::Validate() const {
-    if (!IMG_Icon || !TMP_Distance)
-        ReportProblem("needs its icon and its text");
+    ReportMissingParts({"IMG_Icon", "TMP_Distance"});
+}
+
+void CargoItemListUI::Init(const CargoItems* cargoDict) {
+    Templates::TryLoad(FORM_PATH);
+    UpdateCargoItemList(cargoDict);
 }
 
 void CargoItemListUI::UpdateCargoItemList(const CargoItems* cargoList) {
@@ -52,7 +56,7 @@ bool CargoItemListUI::TryAddForm() {
     if (origin)
         _cargoItemFormUIList.emplace_back(&Instantiate(*origin, &GetTransform()));
     else
-        Log::Error("프리펩이 없습니다. 경로:{}", FORM_PATH);
+        ReportProblem(fmt::format("there is no template {}", FORM_PATH));
     return origin != nullptr;
 }
 

@@ -33,7 +33,9 @@ class CargoItemListUI final : public CargoItemListUI_Base {
 public:
     static constexpr std::string_view FORM_PATH = "UI/ArcadeWorld/UI/CargoItemForm";
 
-    void Init(const CargoItems* cargoDict) { UpdateCargoItemList(cargoDict); }
+    // Builds the form's template at once, so that what it lacks is reported as the game starts, not at the first
+    // pickup.
+    void Init(const CargoItems* cargoDict);
     void UpdateCargoItemList(const CargoItems* cargoList);
     void Clear();
 

@@ -34,7 +34,7 @@ void CargoUIMain::Init() {
     CargoManager::OnChangeMaxCargo.Add(_cargoBarUI.Get(), &CargoBarUI::UpdateMaxCargo);
     CargoManager::OnEatWhenCargoMaxed.Add(_cargoBarUI.Get(), &CargoBarUI::ShowAlertTMPAnim);
 
-    _cargoItemListUI->UpdateCargoItemList(CargoManager::CargoItemList());
+    _cargoItemListUI->Init(CargoManager::CargoItemList());
     CargoManager::OnChangeStackableItem.Add(_cargoItemListUI.Get(), &CargoItemListUI::UpdateCargoItemList);
 
     OnBoardingManager::OnChangeVisibleUI_Cargo.Add(this, &CargoUIMain::SetVisible);

@@ -1,11 +1,10 @@
 #include "battle/hud/home_pointer_ui.h"
 
 #include "engine/scene/define_component.h"
-#include "engine/ui/text.h"
 
 namespace Tavrel::ArcadeWorld::Battle::UI {
 
-DEFINE_COMPONENT(HomePointerUI_Base, TMP_Distance, TF_DistanceTextPos, TF_Rotater_Point)
+DEFINE_COMPONENT(HomePointerUI_Base)
 DEFINE_COMPONENT(HomePointerUI)
 
 void HomePointerUI::Init(Transform* tf_player, Transform* tf_Home) {

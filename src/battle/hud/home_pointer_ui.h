@@ -6,11 +6,6 @@ namespace Tavrel::ArcadeWorld::Battle::UI {
 
 class HomePointerUI_Base : public UIBase {
     DECLARE_COMPONENT(HomePointerUI_Base, UIBase)
-
-public:
-    Ref<Text> TMP_Distance;
-    Ref<Transform> TF_DistanceTextPos;
-    Ref<Transform> TF_Rotater_Point;
 };
 
 // The place in the hero's HUD for a pointer toward home. It knows both ends but moves nothing: its widgets show

@@ -43,8 +43,7 @@ void LegendaryMonsterElement::ShowAcquired(bool acquired) {
 }
 
 void LegendaryMonsterElement::Validate() const {
-    if (!IMG_Face_Off || !IMG_Face_On || !IMG_Check || !TMP_Name)
-        ReportProblem("needs IMG_Face_Off, IMG_Face_On, IMG_Check and TMP_Name");
+    ReportMissingParts({"IMG_Face_Off", "IMG_Face_On", "IMG_Check", "TMP_Name"});
 }
 
 void MagicStoneView::RefreshUI() {
@@ -68,8 +67,9 @@ void StoneImgItem::Disable() {
 }
 
 void StoneImgItem::Validate() const {
-    if (!IMG_Stone || !_stoneImg || !_disableImg)
-        ReportProblem("needs IMG_Stone and both of its sprites");
+    ReportMissingParts({"IMG_Stone"});
+    if (!_stoneImg || !_disableImg)
+        ReportProblem("has no sprite in _stoneImg or _disableImg");
 }
 
 } // namespace Tavrel::ArcadeWorld::Battle::UI

@@ -19,9 +19,9 @@ bool CharacterHUDBase::IsComplete() const {
     return _hpBar && _hpBar->IsComplete() && _levelText;
 }
 
+// A bar that lacks a gauge says so in its own check.
 void CharacterHUDBase::Validate() const {
-    if (!IsComplete())
-        ReportProblem("needs a whole HP bar and a level text");
+    ReportMissingParts({"_hpBar", "_levelText"});
 }
 
 void CharacterHUDBase::Init() {

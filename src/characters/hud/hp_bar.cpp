@@ -16,8 +16,7 @@ bool HpBar::IsComplete() const {
 }
 
 void HpBar::Validate() const {
-    if (!IsComplete())
-        ReportProblem("needs both gauges and the burn icon");
+    ReportMissingParts({"_progressView", "_damageProgressView", "_icon_Burn"});
 }
 
 void HpBar::Start() {

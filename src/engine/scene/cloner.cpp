@@ -47,6 +47,7 @@ void Cloner::CopyComponent(Component& original, GameObject& owner) {
     }
     made->_enabled = original._enabled;
     made->_sourceFile = original._sourceFile;
+    made->_reportedMissing = original._reportedMissing;
     Component& copy = owner.Attach(std::move(made));
     _clones.Add(original, copy);
     _components.emplace_back(&original, &copy);

@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -52,15 +53,42 @@ void Component::ReportProblem(std::string_view problem, std::source_location ori
 
 void Component::ReportMissingParts(std::initializer_list<std::string_view> fields, std::source_location origin) const {
     std::string missing;
+    bool reportedBefore = false;
     for (const std::string_view name : fields) {
         const FieldInfo* field = GetComponentType().FindField(name);
         if (!field)
             ReportProblem(fmt::format("has no field {} to check", name), origin);
-        else if (field->IsUnsetReference(*this))
+        else if (!field->IsUnsetReference(*this))
+            continue;
+        else if (WasReportedMissing(name))
+            reportedBefore = true;
+        else
             missing += fmt::format("{}{}", missing.empty() ? "" : ", ", name);
     }
     if (!missing.empty())
         ReportProblem("has no " + missing, origin);
+    else if (reportedBefore)
+        ++_problemCount;
+}
+
+bool Component::IsPartName(std::string_view field) {
+    static constexpr std::string_view PREFIXES[] = {"BTN_", "IMG_", "TMP_", "GO_", "RTF_", "TF_", "HLG_", "AMT_"};
+    return std::ranges::any_of(PREFIXES, [field](std::string_view prefix) {
+        return field.size() > prefix.size() && field.starts_with(prefix);
+    });
+}
+
+bool Component::WasReportedMissing(std::string_view field) const {
+    const std::vector<FieldInfo>& fields = GetComponentType().Fields();
+    for (std::size_t i = 0; i < fields.size() && i < 64; ++i)
+        if (fields[i].name == field && (_reportedMissing >> i & 1U) != 0)
+            return true;
+    return false;
+}
+
+void Component::MarkReportedMissing(std::size_t fieldIndex) {
+    if (fieldIndex < 64)
+        _reportedMissing |= std::uint64_t{1} << fieldIndex;
 }
 
 bool Component::IsWhole() const {
@@ -77,7 +105,7 @@ bool Component::IsWhole() const {
 
 void Component::ReportMissing(std::string_view field) const {
     [[clang::no_destroy]] static std::set<std::pair<ObjectId, std::string>, std::less<>> reported;
-    if (reported.emplace(InstanceId(), field).second)
+    if (!WasReportedMissing(field) && reported.emplace(InstanceId(), field).second)
         ReportProblem(fmt::format("has no {}", field));
 }
 

@@ -69,6 +69,10 @@ public:
     void ReportMissingParts(std::initializer_list<std::string_view> fields,
                             std::source_location origin = std::source_location::current()) const;
 
+    // A reference field named with a widget's prefix (BTN_, IMG_, TMP_, GO_, ...), which the builder binds to the
+    // object of that name and reports when the template has none.
+    static bool IsPartName(std::string_view field);
+
     // For a widget that needs every part that Validate asks for: whether it has them. The first time it has not,
     // Validate's problems are error lines; later answers are silent.
     bool IsWhole() const;
@@ -122,12 +126,18 @@ private:
     void FollowObjectState();
     void Retire();
     void ReportMissing(std::string_view field) const;
+    // Whether the field was named as missing while the template was built.
+    bool WasReportedMissing(std::string_view field) const;
+    void MarkReportedMissing(std::size_t fieldIndex);
 
     static inline int _problemCount = 0;
 
     GameObject* _object = nullptr;
     // The data file that added the component, as the problems it reports name it; empty for one made in code.
     std::string_view _sourceFile;
+    // Bit i: field i was named as missing while its template was built, by the builder or by the failed read of its
+    // reference, so Validate and Linked do not name it again. Fields past the 64th are named again.
+    std::uint64_t _reportedMissing = 0;
     ListSlot _startSlot;
     ListSlot _updateSlot;
     ListSlot _lateUpdateSlot;

@@ -65,8 +65,8 @@ void ObjectBuilder::Build(GameObject& root, const DataFile& file) {
     ObjectBuilder builder;
     builder.Describe(root, file.Root(), {file, root});
     for (const PendingFields& pending : builder._pending)
-        ReadFields(pending);
-    BindByName(root);
+        builder.ReadFields(pending);
+    builder.BindByName(root);
 }
 
 void ObjectBuilder::Describe(GameObject& object, const DataNode& description, const Source& source) {
@@ -149,24 +149,40 @@ void ObjectBuilder::ReadFields(const PendingFields& pending) {
         return;
     const ReferenceScope scope(component->GetGameObject(), *pending.fileRoot);
     DataNode(*pending.fields, pending.place, &scope).ForEachMember([&](std::string_view name, const DataNode& value) {
-        if (const FieldInfo* field = component->GetComponentType().FindField(name))
+        if (const FieldInfo* field = component->GetComponentType().FindField(name)) {
             field->kind->read(value, field->address(*component));
-        else if (name == "enabled")
+            _given.emplace(component, field->name);
+            // A reference that finds nothing has been reported by the read.
+            if (!value.IsNull() && field->IsUnsetReference(*component))
+                component->MarkReportedMissing(
+                    static_cast<std::size_t>(field - component->GetComponentType().Fields().data()));
+        } else if (name == "enabled")
             component->_enabled = value.AsBool();
         else
             value.Fail("no such field");
     });
 }
 
-// A reference that the data leaves unset takes the descendant that is named exactly like the field.
-void ObjectBuilder::BindByName(GameObject& root) {
+// A reference that the data leaves unset takes the descendant that is named exactly like the field. A part that finds
+// none is named in one line for the component, here, once for the template: its clones copy the fields as they are. A
+// part that the data sets to null is one that the component does without.
+void ObjectBuilder::BindByName(GameObject& root) const {
     for (Component* component : root.GetComponentsInChildren<Component>(true)) {
-        for (const FieldInfo& field : component->GetComponentType().Fields()) {
+        const ComponentType& type = component->GetComponentType();
+        std::string missing;
+        for (const FieldInfo& field : type.Fields()) {
             if (!field.IsUnsetReference(*component))
                 continue;
-            if (GameObject* namesake = component->GetGameObject().Find(field.name))
+            if (GameObject* namesake = component->GetGameObject().Find(field.name)) {
                 field.kind->bind(*namesake, field.address(*component));
+            } else if (Component::IsPartName(field.name) && type.FindField(field.name) == &field &&
+                       !_given.contains({component, field.name})) {
+                component->MarkReportedMissing(static_cast<std::size_t>(&field - type.Fields().data()));
+                missing += fmt::format("{}{}", missing.empty() ? "" : ", ", field.name);
+            }
         }
+        if (!missing.empty())
+            component->ReportProblem("has no " + missing);
     }
 }
 

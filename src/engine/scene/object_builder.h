@@ -4,7 +4,9 @@
 #include "engine/core/data_node.h"
 #include "engine/core/ref.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -47,10 +49,12 @@ private:
     void ApplyBase(GameObject& object, const DataNode& base);
     void ApplyMember(GameObject& object, std::string_view key, const DataNode& value, const Source& source);
     void DescribeComponent(GameObject& object, std::string_view key, const DataNode& fields, const Source& source);
-    static void ReadFields(const PendingFields& pending);
-    static void BindByName(GameObject& root);
+    void ReadFields(const PendingFields& pending);
+    void BindByName(GameObject& root) const;
 
     std::vector<PendingFields> _pending;
+    // The fields that the data sets, null included, which are not bound by name.
+    std::set<std::pair<const Component*, std::string_view>> _given;
     std::vector<const TemplateSource*> _openBases;
 };
 

@@ -14,8 +14,7 @@ DEFINE_COMPONENT(AllyDetailView, _unknownFrame)
 
 void AllyDetailView::Validate() const {
     Super::Validate();
-    if (!GO_WhereInfos || !GO_BottomButtons || !TMP_WhereLive || !_unknownFrame)
-        ReportProblem("lacks a widget of a monster that is not owned");
+    ReportMissingParts({"GO_WhereInfos", "GO_BottomButtons", "TMP_WhereLive", "_unknownFrame"});
 }
 
 void AllyDetailView::Show(const AllyData* data, Callback onClose) {

@@ -11,8 +11,7 @@ namespace Tavrel::Cards {
 DEFINE_COMPONENT(ManagementView, BTN_BgBlack, BTN_Close, _equipSlotView, _inventoryView)
 
 void ManagementView::Validate() const {
-    if (!_equipSlotView || !_inventoryView)
-        ReportProblem("needs its equip slots and its inventory");
+    ReportMissingParts({"_equipSlotView", "_inventoryView"});
 }
 
 void ManagementView::Init() {

@@ -10,7 +10,7 @@
 namespace Tavrel::Chest {
 
 DEFINE_COMPONENT(ChestSlotPurchaseButton)
-DEFINE_COMPONENT(ChestManagementView_Base, BTN_Close)
+DEFINE_COMPONENT(ChestManagementView_Base, BTN_BgBlack, BTN_Close)
 DEFINE_COMPONENT(ChestManagementView, _chestMiniShopView, _chestSlotPurchaseSlotContainer, _chestSlotPurchaseSlotList,
                  _chestRevealFormContainer, _chestRevealFormList, LeaveSmithy)
 
@@ -74,7 +74,7 @@ void ChestManagementView::OnAcquiredChest(const std::shared_ptr<ChestStatus>& st
 }
 
 void ChestManagementView::OnButtonEvent(Button* button) {
-    if (button == BTN_Close)
+    if (Closes(button, BTN_Close, BTN_BgBlack))
         LeaveSmithy();
 }
 

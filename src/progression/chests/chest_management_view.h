@@ -27,7 +27,7 @@ class ChestManagementView_Base : public ClosableView {
     DECLARE_COMPONENT(ChestManagementView_Base, ClosableView)
 
 public:
-    Ref<Button> BTN_Close;
+    Ref<Button> BTN_BgBlack, BTN_Close;
 };
 
 // The smithy's screen: the eggs in the incubator, the next slot for sale and the chest shop.

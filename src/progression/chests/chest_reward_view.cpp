@@ -27,10 +27,9 @@ void ShowPage(GameObject& page, Text& amountLabel, int amount) {
 } // namespace
 
 DEFINE_COMPONENT(ChestRewardView_Base, BTN_BgBlack, GO_Frame_ChestReady, GO_Frame_Item, GO_Frame_Weapon, GO_Frame_Ally,
-                 GO_Frame_List, IMG_Icon_Chest, IMG_Frame_Item, IMG_Icon_Item, IMG_CostIcon_Item, TMP_Title,
-                 TMP_Type_Item, TMP_Title_Item, TMP_CostAmount_Item, TMP_Type_Weapon, TMP_Title_Weapon,
-                 TMP_Grade_Weapon, TMP_CostAmount_Weapon, TMP_Type_Ally, TMP_Title_Ally, TMP_Grade_Ally,
-                 TMP_CostAmount_Ally)
+                 IMG_Icon_Chest, IMG_Frame_Item, IMG_Icon_Item, IMG_CostIcon_Item, TMP_Title, TMP_Type_Item,
+                 TMP_Title_Item, TMP_CostAmount_Item, TMP_Type_Weapon, TMP_Title_Weapon, TMP_Grade_Weapon,
+                 TMP_CostAmount_Weapon, TMP_Type_Ally, TMP_Title_Ally, TMP_Grade_Ally, TMP_CostAmount_Ally)
 DEFINE_COMPONENT(ChestRewardView, _weaponForm, _allyForm, _countGuage)
 
 void ChestRewardView::Validate() const {

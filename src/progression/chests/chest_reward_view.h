@@ -18,7 +18,7 @@ class ChestRewardView_Base : public ClosableView {
 
 public:
     Ref<Button> BTN_BgBlack;
-    Ref<GameObject> GO_Frame_ChestReady, GO_Frame_Item, GO_Frame_Weapon, GO_Frame_Ally, GO_Frame_List;
+    Ref<GameObject> GO_Frame_ChestReady, GO_Frame_Item, GO_Frame_Weapon, GO_Frame_Ally;
     Ref<Image> IMG_Icon_Chest, IMG_Frame_Item, IMG_Icon_Item, IMG_CostIcon_Item;
     Ref<Text> TMP_Title, TMP_Type_Item, TMP_Title_Item, TMP_CostAmount_Item;
     Ref<Text> TMP_Type_Weapon, TMP_Title_Weapon, TMP_Grade_Weapon, TMP_CostAmount_Weapon;

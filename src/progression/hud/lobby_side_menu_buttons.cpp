@@ -24,9 +24,8 @@ DEFINE_COMPONENT(LobbySideMenuButtons_Base, BTN_AllyInventory, BTN_WeaponInvento
 DEFINE_COMPONENT(LobbySideMenuButtons, AMT_BtnAbility, AMT_BtnWeaponInventory, AMT_BtnAllyInventory)
 
 void LobbySideMenuButtons::Validate() const {
-    if (!BTN_AllyInventory || !BTN_WeaponInventory || !BTN_Ability || !AMT_BtnAbility || !AMT_BtnWeaponInventory ||
-        !AMT_BtnAllyInventory)
-        ReportProblem("needs three buttons, each with an animator");
+    ReportMissingParts({"BTN_AllyInventory", "BTN_WeaponInventory", "BTN_Ability", "AMT_BtnAbility",
+                        "AMT_BtnWeaponInventory", "AMT_BtnAllyInventory"});
 }
 
 void LobbySideMenuButtons::Init(bool visible_UI_Ability, bool visible_UI_WeaponInventory,

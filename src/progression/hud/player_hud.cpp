@@ -21,8 +21,7 @@ void PlayerHUD::SetVisibleCargo(bool visible) {
 }
 
 void PlayerHUD::Validate() const {
-    if (!_homePointerUI || !_cargoUIMain)
-        ReportProblem("needs _homePointerUI and _cargoUIMain");
+    ReportMissingParts({"_homePointerUI", "_cargoUIMain"});
 }
 
 } // namespace Tavrel

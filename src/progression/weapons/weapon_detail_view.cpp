@@ -13,8 +13,7 @@ DEFINE_COMPONENT(WeaponDetailView)
 
 void WeaponDetailView::Validate() const {
     Super::Validate();
-    if (!TMP_Ability_Desc)
-        ReportProblem("lacks the text of its skill");
+    ReportMissingParts({"TMP_Ability_Desc"});
 }
 
 void WeaponDetailView::Show(const std::shared_ptr<WeaponStatus>& targetWeaponStatus, Callback onClose) {

@@ -26,7 +26,7 @@ void Offer(BTN_Gacha_Get& button, int times, int cost) {
 
 DEFINE_COMPONENT(BTN_Gacha_Get_Base, IMG_Frame_Off, IMG_Frame_On, IMG_Icon, TMP_Random, TMP_Price)
 DEFINE_COMPONENT(BTN_Gacha_Get)
-DEFINE_COMPONENT(WeaponGachaUI_Base, BTN_Close)
+DEFINE_COMPONENT(WeaponGachaUI_Base, BTN_BgBlack, BTN_Close)
 DEFINE_COMPONENT(WeaponGachaUI, _gacha_10, _gacha_Many, _gachaResultToastView)
 
 void BTN_Gacha_Get::Validate() const {
@@ -50,8 +50,7 @@ void BTN_Gacha_Get::SetPurchasable(bool purchasable) {
 }
 
 void WeaponGachaUI::Validate() const {
-    if (!_gacha_10 || !_gacha_Many || !_gachaResultToastView)
-        ReportProblem("needs both offers and the toast of what was drawn");
+    ReportMissingParts({"_gacha_10", "_gacha_Many", "_gachaResultToastView"});
 }
 
 void WeaponGachaUI::Show(Smithy* smity, Callback onClose) {
@@ -82,7 +81,7 @@ void WeaponGachaUI::OnButtonEvent(Button* button) {
         TryBuy(*_gacha_10, GACHA_10_COUNT, COST_FOR_GACHA_10);
     } else if (isOffer(_gacha_Many)) {
         TryBuy(*_gacha_Many, GACHA_MANY_COUNT, COST_FOR_GACHA_MANY);
-    } else if (button == BTN_Close) {
+    } else if (Closes(button, BTN_Close, BTN_BgBlack)) {
         if (_smithy)
             _smithy->EndSellMode();
         Hide();

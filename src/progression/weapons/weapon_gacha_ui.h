@@ -37,7 +37,7 @@ class WeaponGachaUI_Base : public ClosableView {
     DECLARE_COMPONENT(WeaponGachaUI_Base, ClosableView)
 
 public:
-    Ref<Button> BTN_Close;
+    Ref<Button> BTN_BgBlack, BTN_Close;
 };
 
 // The screen that sells random weapons for soul stones.

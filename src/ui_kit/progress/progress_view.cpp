@@ -19,8 +19,7 @@ void ProgressView::SetBGSprite(const Asset<Sprite>& sprite) {
 }
 
 void ProgressView::Validate() const {
-    if (!_progressBar)
-        ReportProblem("_progressBar is not set");
+    ReportMissingParts({"_progressBar"});
 }
 
 } // namespace Quindle::Common::UI

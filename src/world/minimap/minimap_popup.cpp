@@ -34,9 +34,9 @@ void MinimapPopup::Update() {
     RTF_PlayerPoint->SetAnchoredPosition(Vec2(offset.x, offset.z) * _contentsRect->Size() / WORLD_RECT.size);
 }
 
+// Its dimmer closes it as well as its button does.
 void MinimapPopup::Validate() const {
-    if (!BTN_Closer || !RTF_PlayerPoint || !_contentsRect)
-        ReportProblem("needs its button, its marker and its picture");
+    ReportMissingParts({"RTF_PlayerPoint", "_contentsRect"});
 }
 
 } // namespace Tavrel::ArcadeWorld::Minimap

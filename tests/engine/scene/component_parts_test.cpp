@@ -44,30 +44,31 @@ protected:
     template <class T>
     T& Built(std::string_view text) {
         GameObject* root = Templates::Build(DataFile::Parse(text, "Widget.template.json"));
-        T& made = Instantiate(*root->GetComponent<T>());
-        log.errors.clear();
-        return made;
+        return Instantiate(*root->GetComponent<T>());
     }
 
     Testing::LogCapture log;
 };
 
-TEST_F(ComponentPartsTest, AWidgetThatLacksAPartNamesItOnceAndIsNotWhole) {
+// The line comes as the template is built; its clones and their checks do not repeat it.
+TEST_F(ComponentPartsTest, ATemplateThatLacksPartsNamesThemInOneLineWhenBuilt) {
     Gauge& gauge = Built<Gauge>(R"({"components": {"Gauge": {}}, "children": [{"name": "TMP_Value"}]})");
-    EXPECT_FALSE(gauge.IsWhole());
-    EXPECT_FALSE(gauge.IsWhole());
-    EXPECT_THAT(log.errors,
-                ElementsAre(AllOf(HasSubstr("[Gauge]"), HasSubstr("has no IMG_Fill"), Not(HasSubstr("TMP_Value")))));
+    Gauge& copy = Instantiate(gauge);
+    for (const Gauge* clone : {&gauge, &copy}) {
+        EXPECT_FALSE(clone->IsWhole());
+        EXPECT_FALSE(clone->IsWhole());
+        EXPECT_EQ(clone->Linked(clone->GO_Glow, "GO_Glow"), nullptr);
+    }
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("[Gauge]"), HasSubstr("has no IMG_Fill, GO_Glow"),
+                                              HasSubstr("(in Widget.template.json)"), Not(HasSubstr("TMP_Value")))));
 }
 
-TEST_F(ComponentPartsTest, AnOptionalPartIsNamedOnceWhenFirstMissed) {
-    Gauge& gauge =
-        Built<Gauge>(R"({"components": {"Gauge": {}}, "children": [{"name": "IMG_Fill"}, {"name": "TMP_Value"}]})");
+TEST_F(ComponentPartsTest, APartThatTheDataSetsToNullIsOneTheWidgetDoesWithout) {
+    Gauge& gauge = Built<Gauge>(
+        R"({"components": {"Gauge": {"GO_Glow": null}}, "children": [{"name": "IMG_Fill"}, {"name": "TMP_Value"}]})");
     EXPECT_TRUE(gauge.IsWhole());
-    EXPECT_EQ(gauge.Linked(gauge.GO_Glow, "GO_Glow"), nullptr);
-    EXPECT_EQ(gauge.Linked(gauge.GO_Glow, "GO_Glow"), nullptr);
     EXPECT_EQ(gauge.Linked(gauge.TMP_Value, "TMP_Value"), gauge.TMP_Value);
-    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("has no GO_Glow")));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(ComponentPartsTest, ACheckOfAFieldThatIsNotThereIsItselfAProblem) {

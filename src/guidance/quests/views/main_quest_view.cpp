@@ -17,7 +17,7 @@ DEFINE_COMPONENT(MainQuestView_Base, BTN_BgBlack, BTN_Close, IMG_Guage, TMP_Titl
 DEFINE_COMPONENT(MainQuestView, _legendaryMonsterView, _stoneProgressView, _stoneAcquireFxList)
 
 void MainQuestView::Validate() const {
-    ReportMissingParts({"_legendaryMonsterView", "_stoneProgressView", "BTN_Close"});
+    ReportMissingParts({"_legendaryMonsterView", "_stoneProgressView"});
     if (_stoneAcquireFxList.size() != STONE_COUNT || std::ranges::count(_stoneAcquireFxList, nullptr) > 0)
         ReportProblem("needs an effect for each power stone");
 }
@@ -55,7 +55,7 @@ void MainQuestView::Hide() {
 }
 
 void MainQuestView::OnButtonEvent(Button* button) {
-    if (button == BTN_Close)
+    if (Closes(button, BTN_Close, BTN_BgBlack))
         Hide();
 }
 

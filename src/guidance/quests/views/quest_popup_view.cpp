@@ -30,8 +30,8 @@ std::string RewardCountText(const QuestInstance& instance) {
 } // namespace
 
 void QuestPopupView::Validate() const {
-    ReportMissingParts({"_progressView", "BTN_Confirm", "BTN_Close", "IMG_QuestIcon_Cond", "IMG_QuestIcon_Reward",
-                        "TMP_CondCount", "TMP_RewardCount", "TMP_Content_Title", "TMP_Content_Desc", "TMP_Confirm"});
+    ReportMissingParts({"_progressView", "BTN_Confirm", "IMG_QuestIcon_Cond", "IMG_QuestIcon_Reward", "TMP_CondCount",
+                        "TMP_RewardCount", "TMP_Content_Title", "TMP_Content_Desc", "TMP_Confirm"});
 }
 
 void QuestPopupView::Show(const QuestInstance& instance) {
@@ -66,7 +66,7 @@ void QuestPopupView::OnButtonEvent(Button* button) {
         QuestManager::TryCompleteQuest(_questID, IMG_QuestIcon_Reward
                                                      ? IMG_QuestIcon_Reward->GetRectTransform().Position()
                                                      : GetTransform().Position());
-    if (button == BTN_Confirm || button == BTN_Close)
+    if (button == BTN_Confirm || Closes(button, BTN_Close, BTN_BgBlack))
         Hide();
 }
 
