@@ -1,3 +1,4 @@
+#include "battle/cargo/cargo_manager.h"
 #include "engine/core/resources.h"
 #include "guided_game.h"
 #include "support/spawn.h"
@@ -43,25 +44,37 @@ TEST_F(Tutorial, AFieldArrowLeadsTheHeroAndThenHoversOverItsPlace) {
     EXPECT_FALSE(arrow.IsActiveSelf());
 }
 
-// The first arrow has the hero stand where a tree is within reach. A stroke fells every tree in reach, so the hero may
-// stand beside stumps for a moment, but not for long, until the first quest's wood is chopped.
-TEST_F(Tutorial, TheFirstRingLiesBesideAStandingTreeUntilTheWoodIsChopped) {
-    constexpr double MOST_SECONDS_BESIDE_STUMPS = 4;
-    constexpr double MOST_SECONDS = 60;
+// An arrow that sends the hero to chop or mine has it stand where something is within reach. A stroke empties what is
+// in reach, so the hero may stand beside stumps or rubble for a moment, but not for long, until the bag is full.
+struct WorkRing {
+    const char* arrow;
+    E_TutoProgress step;
+    E_UnitState work;
+};
+
+class WorkingRing : public Tutorial, public testing::WithParamInterface<WorkRing> {};
+
+TEST_P(WorkingRing, KeepsTheHeroAtWorkUntilTheBagIsFull) {
+    constexpr double MOST_SECONDS_IDLE = 4;
+    constexpr double MOST_SECONDS = 90;
     constexpr double STEP = 0.1;
-    PlaceHero(Placed("Arrow_GameStarted")->GetTransform().Position());
-    const auto quest = QuestManager::GetActiveQuestInstance(QuestManager::FIRST_QUEST);
-    ASSERT_TRUE(quest);
+    OnBoardingManager::SetOnBoardingStep(GetParam().step);
+    PlaceHero(Placed(GetParam().arrow)->GetTransform().Position());
     double idle = 0;
     double longestIdle = 0;
-    for (double spent = 0; !quest->IsAchieved() && spent < MOST_SECONDS; spent += STEP) {
+    for (double spent = 0; CargoManager::CheckCargoEnough(1) && spent < MOST_SECONDS; spent += STEP) {
         engine.RunSeconds(STEP);
-        idle = Hero().CurrentState() == E_UnitState::AxeChopping ? 0 : idle + STEP;
+        idle = Hero().CurrentState() == GetParam().work ? 0 : idle + STEP;
         longestIdle = std::max(longestIdle, idle);
     }
-    EXPECT_TRUE(quest->IsAchieved());
-    EXPECT_LE(longestIdle, MOST_SECONDS_BESIDE_STUMPS);
+    EXPECT_FALSE(CargoManager::CheckCargoEnough(1));
+    EXPECT_LE(longestIdle, MOST_SECONDS_IDLE);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, WorkingRing,
+                         testing::Values(WorkRing{"Arrow_GameStarted", GameStarted, E_UnitState::AxeChopping},
+                                         WorkRing{"Arrow_PickStone", PickStone, E_UnitState::PickPicking}),
+                         [](const auto& info) { return std::string(info.param.arrow); });
 
 TEST_F(Tutorial, DuringPlayALockOpensOnlyAtExactlyItsStep) {
     const Vec3 fence = Placed("Lock_Quarry")->GetTransform().Position();
