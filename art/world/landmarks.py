@@ -361,7 +361,7 @@ def _meadow():
     stone, hay = standing_stone(P.STONE, P.MAGIC), decor.hay_bale()
     lamp = decor.lamp_post(P.WOOD_DARK, P.FLAME_CORE)
     return [
-        (tent(P.ORANGE, P.CREAM).turn(y=-20), (2.0, 8.6)),
+        (tent(P.ORANGE, P.CREAM).turn(y=-20), (-3.2, 10.2)),
         (decor.signpost(), (3.4, -1.9)),
         (Underfoot(flower_bed(P.WHITE, P.YELLOW)), (-2.1, -2.5)),
         (bench().turn(y=20), (14.4, -1.7)),
@@ -375,16 +375,16 @@ def _meadow():
         (well(P.STONE, P.TEAL), (22.8, 1.2)),
         (Underfoot(decor.sunflowers()), (20.8, -1.5)),
         (windmill(), (12.4, 28.4)),
-        (cottage(P.CREAM, P.CLAY), (38.2, 11.6)),
+        (cottage(P.CREAM, P.CLAY), (40.6, 16.8)),
         (cart(boulder((0.6, 0.35, 0.4), P.STONE, 1)), (13.6, -4.6)),
         (decor.signpost(), (20.2, 33.6)),
         (cart(hay), _rim("fold", -50, 1)),
-        *_at_rim("pasture", hay, 75, -125, beyond=-0.4),
+        *_at_rim("pasture", hay, 100, beyond=-0.4),
         *_at_rim("fold", fence(3.6), 180, beyond=0.8),
         *_at_rim("coop", hay, -40, beyond=-0.3),
         *_at_rim("coop", Underfoot(decor.sunflowers()), 45, 135, -135, beyond=-0.5),
         *_at_rim("field", Underfoot(decor.sunflowers()), 140, -140, beyond=-0.5),
-        *_at_rim("warren", vegetable_bed(), 100, 60, beyond=-0.2),
+        *_at_rim("warren", vegetable_bed(), 100, -90, beyond=-0.2),
         *_at_rim("bamboo", bamboo(), -110, -75, -35, 35, 70, 105, beyond=0.4),
         *_at_rim("toadstools", giant_toadstool(P.RED), -35, 55, beyond=0.7),
         *_at_rim("bog", giant_toadstool(P.PURPLE), 10, beyond=0.9),

@@ -6,6 +6,7 @@ Plain Python with no dependencies. Places are (x, z) on ground at y = 0; +Z is n
 Five islands: the meadow is the hub, with bridges east to the desert, west to the graveyard and north to the snowfield,
 beyond which lies the inferno. A gate stands at the far end of each bridge.
 """
+import itertools
 import math
 from typing import NamedTuple
 
@@ -129,6 +130,11 @@ TRAILS = [
     # Straight between places that the tutorial leads to in turn, where the land between the other trails would part them.
     [(21.6, 8.7), (33.5, 20.85)],  # the smithy to the warren and its nest
     ["pasture", "coop"],
+    # Straight between the places that the first quests lead to in turn: the cats to the penguins, the mushrooms to the
+    # foxes, and the camp's chest to the slime in the bog.
+    ["crossroads", "shore"],
+    [(-1.5, 6.0), "den"],
+    [(15.2, 5.2), "bog"],
     ["beach", "shore", "bamboo", "slime ring", "den", "crossroads", "bog", "thicket", "hollow", (-12, 8), "toadstools"],
     ["west landing", (-31, 2), (-31, 12), "lychgate", "allotment", "wisps", "ossuary", "crypt"],
     ["caravan", "cactus flat", "dunes", "thorns", "goblin camp", "temple", "ruins", "spider pit", "dry well", "gulch", "webs",
@@ -225,7 +231,14 @@ LOCKS = [
     Lock("PastureEast", (23.94, 16.2), 137, "KillSheep", 1.0),
     Lock("CoopWest", (28.56, 11.3), 137, "CaptureChicken", 1.0),
     Lock("WarrenWest", (28.5, 15.75), 44, "CaptureRabbit", 1.0),
-    Lock("North", (18, 29.2), 0, "EggDelivered"),
+    # Across the straight ways of the first quests where they pass through the tutorial's ground.
+    Lock("WarrenNorth", (29.4, 24.2), 137, "EggDelivered", 1.0),
+    Lock("WarrenEast", (38.3, 14.45), 137, "EggDelivered", 1.0),
+    Lock("FoldWest", (4.0, 10.9), 48, "KillSheep"),
+    Lock("PastureNorth", (22.6, 27.6), 48, "EggDelivered", 1.0),
+    Lock("CampNorth", (12.0, 14.2), -20, "KillSheep", 1.0),
+    Lock("BogSouth", (6.7, 28.9), -20, "EggDelivered"),
+    Lock("North", (18, 29.2), 0, "EggDelivered", 1.0),
     Lock("East", (41.2, 5), 68, "EggDelivered"),
     Lock("West", (-6.5, 0), 112, "EggDelivered"),
 ]
@@ -342,6 +355,12 @@ def tutorial_ways():
     places = [START, CLEARINGS["glade"].at, site["Bonfire"], pasture, CLEARINGS["quarry"].at, site["MonsterBox"], pasture,
               coop, warren, site["Smithy"], NESTS["Nest_Stage1"], site["Smithy"]]
     return list(zip(places, places[1:]))
+
+
+def camp_ways():
+    """The straight ways between any two of the camp's places and the ends of the trails that leave it."""
+    places = [HOME_PLACE, *(building.purchase_place for building in BUILDINGS), (18, 15), (18, -3), (27.5, 5), (9, 1.5)]
+    return list(itertools.combinations(places, 2))
 
 
 class Torch(NamedTuple):

@@ -13,7 +13,7 @@ from .outlines import disc, grown, noise, placed, polygons, spaced, sprinkled, u
 SHADOW_PER_HEIGHT = np.array([0.42, 0.2])
 MAY_HIDE = 0.75  # scenery may cover the hero up to this height
 FEATURES_PER_CLEARING = 5
-WAY_ROOM = 1.6  # how far the features of clearings stand from a straight way that the tutorial leads along
+WAY_ROOM = 1.6  # how far the features of clearings stand from a straight way that a new player walks
 
 
 def shadow(mesh):
@@ -55,7 +55,7 @@ class Scatter:
                 self.meshes.append(self._pick(liquid.afloat, (0.8, 1.3), 15).move(at[0], WATER_LEVEL, at[1]))
 
     def _features(self, stage, theme):
-        ways = (grown(LineString(way), WAY_ROOM) for way in layout.tutorial_ways())
+        ways = (grown(LineString(way), WAY_ROOM) for way in layout.tutorial_ways() + layout.camp_ways())
         free = grown(self._geography.open, -0.5).difference(
             union(grown(union(self._geography.reserved, self._geography.built), 0.55 + WALKABLE_MARGIN), ways)
         )

@@ -40,6 +40,9 @@ struct Leg {
     // The arrow of that step, or the spawn group that the quest sends the hero to.
     const char* place;
     double arrivalRadius;
+    // The spawn group where the quest before this one was done, when a player begins this one there rather than where
+    // the autoplayer happens to stand.
+    const char* from = nullptr;
 };
 
 // The place of a building is where one stands to pay for it; a group's is the middle of its clearing.
@@ -60,8 +63,13 @@ const Leg LEGS[] = {
     {"PickUpEgg", 0, "Arrow_PickUpEgg", AT_A_SITE},
     {"EggPickedUp", 0, "Arrow_EggPickedUp", AT_A_SITE},
     {nullptr, 19, "CH_Spawn_Cat", IN_A_CLEARING},
-    {nullptr, 21, "CH_Spawn_YellowPanda", IN_A_CLEARING},
+    {nullptr, 20, "CH_Spawn_Penguin_1", IN_A_CLEARING, "CH_Spawn_Cat"},
+    {nullptr, 21, "CH_Spawn_YellowPanda", IN_A_CLEARING, "CH_Spawn_Penguin_1"},
+    {nullptr, 102, "CH_Spawn_Cat", IN_A_CLEARING},
     {nullptr, 23, "CH1_Spawn_Mushroom", IN_A_CLEARING},
+    {nullptr, 24, "CH_Spawn_Fox", IN_A_CLEARING},
+    // The quest's camera shows the first slime of its kind, the one in the bog.
+    {nullptr, 26, "CH1_Spawn_Slime_1", IN_A_CLEARING},
 };
 
 std::string ClockAfter(double seconds) {
@@ -110,13 +118,18 @@ TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandin
         const TemporaryFolder copy;
         DrivenGame game(copy, {"--clock", journey.CopyInto(copy)});
         game.Do("boot");
-        const StraightWalker::Place goal =
-            PlaceOf(isStep ? "World/Tutorial.template.json" : "World/SpawnGroups.template.json", leg.place);
-        const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, leg.arrivalRadius);
         const std::string name = isStep ? leg.step : fmt::format("quest {}", leg.quest);
-        EXPECT_TRUE(walk.arrived) << name << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
+        constexpr const char* GROUPS = "World/SpawnGroups.template.json";
+        if (leg.from)
+            ASSERT_TRUE(StraightWalker(game).WalkTo(PlaceOf(GROUPS, leg.from), AT_A_SITE).arrived)
+                << name << ": the hero did not reach " << leg.from;
+        const StraightWalker::Place goal = PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place);
+        const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, leg.arrivalRadius);
+        const std::string route =
+            fmt::format("{} from ({:.1f}, {:.1f}) to {}", name, walk.start.x, walk.start.z, leg.place);
+        EXPECT_TRUE(walk.arrived) << route << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
         EXPECT_LE(walk.longestStill, LONGEST_PAUSE)
-            << name << ": stood " << walk.longestStill << " s at (" << walk.stillAt.x << ", " << walk.stillAt.z << ")";
+            << route << ": stood " << walk.longestStill << " s at (" << walk.stillAt.x << ", " << walk.stillAt.z << ")";
         EXPECT_EQ(game.Do("state")["errors"], 0) << name << "\n" << game.Log();
     }
     EXPECT_EQ(journey.Errors(), 0) << journey.Log();

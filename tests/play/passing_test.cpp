@@ -1,9 +1,7 @@
 #include "support/driven_game.h"
+#include "support/straight_walker.h"
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 // A player walks between the camp's places by holding the stick toward the next one. No quest giver stands where such
 // a walk passes, so no quest view opens on the way; one opens when the hero walks up to its giver.
@@ -26,15 +24,6 @@ constexpr Place GLADE = {"the glade", 0, 0};
 constexpr Place TRAIL = {"the trail from the glade", 9, 1.5};
 
 constexpr double ARRIVED = 0.3;
-constexpr double MOST_SECONDS = 15;
-constexpr double STEP_SECONDS = 0.05;
-constexpr int STICK = 100;
-
-// Everything that one walk met.
-struct Walk {
-    bool arrived = false;
-    std::string popup;
-};
 
 class Passing : public testing::Test {
 protected:
@@ -44,28 +33,8 @@ protected:
         game.Do("autoplay step CaptureChicken");
     }
 
-    // Holds the stick toward the place, aiming afresh as the hero goes, as a player does.
-    Walk WalkStraightTo(const Place& place) {
-        game.Do("press 270 480");
-        Walk walk;
-        for (double spent = 0; spent < MOST_SECONDS; spent += STEP_SECONDS) {
-            const nlohmann::json state = game.Do("state");
-            if (walk.popup.empty() && !state["popup"].is_null())
-                walk.popup = fmt::format("{} at ({:.1f}, {:.1f})", state["popup"].get<std::string>(),
-                                         state["hero"]["x"].get<double>(), state["hero"]["z"].get<double>());
-            const double east = place.x - state["hero"]["x"].get<double>();
-            const double north = place.z - state["hero"]["z"].get<double>();
-            const double away = std::hypot(east, north);
-            if (away <= ARRIVED) {
-                walk.arrived = true;
-                break;
-            }
-            game.Do(fmt::format("move {} {}", 270 + std::lround(east / away * STICK),
-                                480 - std::lround(north / away * STICK)));
-            game.Do(fmt::format("wait {}", STEP_SECONDS));
-        }
-        game.Do("release");
-        return walk;
+    StraightWalker::Walk WalkStraightTo(const Place& place) {
+        return StraightWalker(game).WalkTo({place.x, place.z}, ARRIVED);
     }
 
     const TemporaryFolder data;
@@ -76,7 +45,7 @@ TEST_F(Passing, NoQuestViewOpensOnAStraightWalkBetweenTwoOfTheCampsPlaces) {
     ASSERT_TRUE(WalkStraightTo(CAMP[0]).arrived);
     const Place* at = &CAMP[0];
     const auto walkTo = [&](const Place& to) {
-        const Walk walk = WalkStraightTo(to);
+        const StraightWalker::Walk walk = WalkStraightTo(to);
         EXPECT_EQ(walk.popup, "") << "from " << at->name << " to " << to.name;
         if (!walk.arrived)
             std::cout << "the straight walk from " << at->name << " to " << to.name << " is blocked\n";
@@ -97,7 +66,7 @@ TEST_F(Passing, NoQuestViewOpensOnTheWayBetweenTheGladeAndAnyOfTheCampsPlaces) {
     ASSERT_TRUE(WalkStraightTo(CAMP[0]).arrived);
     for (const Place& place : CAMP) {
         for (const Place* leg : {&TRAIL, &GLADE, &TRAIL, &place}) {
-            const Walk walk = WalkStraightTo(*leg);
+            const StraightWalker::Walk walk = WalkStraightTo(*leg);
             EXPECT_EQ(walk.popup, "") << "to " << leg->name << " on the way between the glade and " << place.name;
             ASSERT_TRUE(walk.arrived) << leg->name;
         }

@@ -32,6 +32,7 @@ double Distance(StraightWalker::Place a, StraightWalker::Place b) {
 StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
     Walk walk;
     Place hero = HeroOf(_game.Do("state"));
+    walk.start = hero;
     const double seconds = std::max(LEAST_SECONDS, 2 * Distance(hero, goal) / SLOWEST_SPEED);
     _game.Do(fmt::format("press {} {}", FINGER_X, FINGER_Y));
     double still = 0;
@@ -47,7 +48,10 @@ StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
         const double up = (goal.z - hero.z) / length * STICK_REACH;
         _game.Do(fmt::format("move {} {}", std::lround(FINGER_X + right), std::lround(FINGER_Y - up)));
         _game.Do(fmt::format("wait {}", LOOK_SECONDS));
-        const Place now = HeroOf(_game.Do("state"));
+        const nlohmann::json state = _game.Do("state");
+        const Place now = HeroOf(state);
+        if (walk.popup.empty() && !state["popup"].is_null())
+            walk.popup = fmt::format("{} at ({:.1f}, {:.1f})", state["popup"].get<std::string>(), now.x, now.z);
         if (Distance(now, spellBegan) < STILL_DISTANCE) {
             still += LOOK_SECONDS;
         } else {

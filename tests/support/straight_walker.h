@@ -2,6 +2,8 @@
 
 #include "support/driven_game.h"
 
+#include <string>
+
 namespace Testing {
 
 // Walks the hero the way that a new player does: the finger goes down on the floating joypad and is held toward a
@@ -18,7 +20,10 @@ public:
         double longestStill = 0;
         // Where that spell was.
         Place stillAt;
+        Place start;
         Place end;
+        // The first popup that opened on the way, and where; empty when none did.
+        std::string popup;
     };
 
     explicit StraightWalker(DrivenGame& game) : _game(game) {}
