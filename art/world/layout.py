@@ -135,6 +135,11 @@ TRAILS = [
     ["crossroads", "shore"],
     [(-1.5, 6.0), "den"],
     [(15.2, 5.2), "bog"],
+    # In the desert: from the gate to the spiders, on to the cacti to the north, from the dunes to the spider pit, and
+    # from the fossils to the goblin camp.
+    [(67, 12), "webs", "cactus flat"],
+    ["dunes", "spider pit"],
+    ["fossils", "goblin camp"],
     ["beach", "shore", "bamboo", "slime ring", "den", "crossroads", "bog", "thicket", "hollow", (-12, 8), "toadstools"],
     ["west landing", (-31, 2), (-31, 12), "lychgate", "allotment", "wisps", "ossuary", "crypt"],
     ["caravan", "cactus flat", "dunes", "thorns", "goblin camp", "temple", "ruins", "spider pit", "dry well", "gulch", "webs",

@@ -11,6 +11,8 @@
 #include <iomanip>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 // A new player holds the stick toward the field arrow, or toward the place that a quest names, and walks in a straight
 // line. Each step of the first hour is begun as the autoplayer reaches it, and then walked that way.
@@ -43,7 +45,33 @@ struct Leg {
     // The spawn group where the quest before this one was done, when a player begins this one there rather than where
     // the autoplayer happens to stand.
     const char* from = nullptr;
+    // Where the sea between the islands bars the straight line, the turns of the way that the game leads instead from
+    // the meadow, walked in order before the place when the hero begins there; each is held toward and must be reached
+    // in the same way.
+    std::vector<StraightWalker::Place> via = {};
 };
+
+// The turns of a way that leaves the meadow by the east bridge: those before it, then from the meadow's shore along the
+// strait to the east landing, north over the bridge and through the gate, then those beyond.
+std::vector<StraightWalker::Place> ByTheEastBridge(std::initializer_list<StraightWalker::Place> before,
+                                                   std::initializer_list<StraightWalker::Place> beyond = {}) {
+    std::vector<StraightWalker::Place> turns(before);
+    turns.insert(turns.end(), {{48, 4}, {56, -1.5}, {64, -2}, {67, 2}, {67, 14}});
+    turns.insert(turns.end(), beyond);
+    return turns;
+}
+
+// The desert's island lies north of the strait and east of the meadow.
+bool InTheMeadow(StraightWalker::Place place) {
+    return place.x < 57 || place.z < 8;
+}
+
+// From the camp along its east trail, over the bridge, past the caravan and on.
+std::vector<StraightWalker::Place> FromTheCamp(std::initializer_list<StraightWalker::Place> beyond) {
+    std::vector<StraightWalker::Place> turns = ByTheEastBridge({{27.8, 5}, {41, 5}}, {{67, 19}});
+    turns.insert(turns.end(), beyond);
+    return turns;
+}
 
 // The place of a building is where one stands to pay for it; a group's is the middle of its clearing.
 constexpr double AT_A_SITE = 0.8;
@@ -70,6 +98,18 @@ const Leg LEGS[] = {
     {nullptr, 24, "CH_Spawn_Fox", IN_A_CLEARING},
     // The quest's camera shows the first slime of its kind, the one in the bog.
     {nullptr, 26, "CH1_Spawn_Slime_1", IN_A_CLEARING},
+    // The sea parts the meadow from the desert: the way runs by the crossroads to the shore, and over the east bridge.
+    {nullptr, 27, "CH2_Spawn_Spider", IN_A_CLEARING, "CH1_Spawn_Slime_1", ByTheEastBridge({{18, 36.5}})},
+    {nullptr, 28, "CH2_Spawn_Cactus", IN_A_CLEARING},
+    // These may begin at the camp, where the upgrades that a quest before asks for are bought: their ways then leave
+    // the meadow by the same bridge and go on up the desert's west road.
+    {nullptr, 30, "CH_Spawn_Stingray", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}})},
+    {nullptr, 32, "CH2_Spawn_Spider_Elite", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}, {66.5, 47}})},
+    {nullptr, 114, "CH2_Spawn_Cactus", IN_A_CLEARING, nullptr, FromTheCamp({})},
+    {nullptr, 33, "CH_Spawn_CH_Dino", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}, {66.5, 47}})},
+    {nullptr, 34, "CH2_Spawn_Goblin", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}, {66.5, 47}, {66.5, 61}})},
+    {nullptr, 36, "CH2_Spawn_Golem_Elite", IN_A_CLEARING, nullptr,
+     FromTheCamp({{66.5, 33}, {66.5, 47}, {66.5, 61}, {70, 74}})},
 };
 
 std::string ClockAfter(double seconds) {
@@ -123,13 +163,23 @@ TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandin
         if (leg.from)
             ASSERT_TRUE(StraightWalker(game).WalkTo(PlaceOf(GROUPS, leg.from), AT_A_SITE).arrived)
                 << name << ": the hero did not reach " << leg.from;
-        const StraightWalker::Place goal = PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place);
-        const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, leg.arrivalRadius);
-        const std::string route =
-            fmt::format("{} from ({:.1f}, {:.1f}) to {}", name, walk.start.x, walk.start.z, leg.place);
-        EXPECT_TRUE(walk.arrived) << route << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
-        EXPECT_LE(walk.longestStill, LONGEST_PAUSE)
-            << route << ": stood " << walk.longestStill << " s at (" << walk.stillAt.x << ", " << walk.stillAt.z << ")";
+        std::vector<std::pair<StraightWalker::Place, std::string>> turns;
+        if (InTheMeadow(StraightWalker::HeroAt(game)))
+            for (const StraightWalker::Place& turn : leg.via)
+                turns.emplace_back(turn, fmt::format("({:.0f}, {:.0f})", turn.x, turn.z));
+        turns.emplace_back(PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place), leg.place);
+        for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+            const auto& [goal, goalName] = turns[turn];
+            const bool last = turn + 1 == turns.size();
+            const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, last ? leg.arrivalRadius : AT_A_SITE);
+            const std::string route =
+                fmt::format("{} from ({:.1f}, {:.1f}) to {}", name, walk.start.x, walk.start.z, goalName);
+            EXPECT_TRUE(walk.arrived) << route << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
+            EXPECT_LE(walk.longestStill, LONGEST_PAUSE) << route << ": stood " << walk.longestStill << " s at ("
+                                                        << walk.stillAt.x << ", " << walk.stillAt.z << ")";
+            if (!walk.arrived)
+                break;
+        }
         EXPECT_EQ(game.Do("state")["errors"], 0) << name << "\n" << game.Log();
     }
     EXPECT_EQ(journey.Errors(), 0) << journey.Log();

@@ -33,12 +33,8 @@ protected:
         game.Do("autoplay step CaptureChicken");
     }
 
-    // The chickens' step begins wherever the last lamb was caught; the hero comes down the pasture trail, as the
-    // tutorial led him up it, since the monster box can stand between the fold and the bonfire.
-    void ComeToTheBonfire() {
-        ASSERT_TRUE(WalkStraightTo(CAMP[4]).arrived);
-        ASSERT_TRUE(WalkStraightTo(CAMP[0]).arrived);
-    }
+    // The tutorial's step leaves the hero by the fold, north of the camp: he comes in by the pasture's trail.
+    bool WalkIntoTheCamp() { return WalkStraightTo(CAMP[4]).arrived && WalkStraightTo(CAMP[0]).arrived; }
 
     StraightWalker::Walk WalkStraightTo(const Place& place) {
         return StraightWalker(game).WalkTo({place.x, place.z}, ARRIVED);
@@ -49,7 +45,7 @@ protected:
 };
 
 TEST_F(Passing, NoQuestViewOpensOnAStraightWalkBetweenTwoOfTheCampsPlaces) {
-    ComeToTheBonfire();
+    ASSERT_TRUE(WalkIntoTheCamp());
     const Place* at = &CAMP[0];
     const auto walkTo = [&](const Place& to) {
         const StraightWalker::Walk walk = WalkStraightTo(to);
@@ -70,7 +66,7 @@ TEST_F(Passing, NoQuestViewOpensOnAStraightWalkBetweenTwoOfTheCampsPlaces) {
 }
 
 TEST_F(Passing, NoQuestViewOpensOnTheWayBetweenTheGladeAndAnyOfTheCampsPlaces) {
-    ComeToTheBonfire();
+    ASSERT_TRUE(WalkIntoTheCamp());
     for (const Place& place : CAMP) {
         for (const Place* leg : {&TRAIL, &GLADE, &TRAIL, &place}) {
             const StraightWalker::Walk walk = WalkStraightTo(*leg);

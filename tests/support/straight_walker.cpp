@@ -29,6 +29,10 @@ double Distance(StraightWalker::Place a, StraightWalker::Place b) {
 
 } // namespace
 
+StraightWalker::Place StraightWalker::HeroAt(DrivenGame& game) {
+    return HeroOf(game.Do("state"));
+}
+
 StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
     Walk walk;
     Place hero = HeroOf(_game.Do("state"));

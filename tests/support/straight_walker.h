@@ -30,6 +30,8 @@ public:
 
     Walk WalkTo(Place goal, double arrivalRadius);
 
+    static Place HeroAt(DrivenGame& game);
+
 private:
     DrivenGame& _game;
 };
