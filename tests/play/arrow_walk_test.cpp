@@ -45,9 +45,9 @@ struct Leg {
     // The spawn group where the quest before this one was done, when a player begins this one there rather than where
     // the autoplayer happens to stand.
     const char* from = nullptr;
-    // Where the sea between the islands bars the straight line, the turns of the way that the game leads instead from
-    // the meadow, walked in order before the place when the hero begins there; each is held toward and must be reached
-    // in the same way.
+    // Where the sea between the islands bars the straight line, the turns of the way that the game leads instead,
+    // walked in order before the place when the hero begins across the strait from it; each is held toward and must be
+    // reached in the same way.
     std::vector<StraightWalker::Place> via = {};
 };
 
@@ -62,8 +62,8 @@ std::vector<StraightWalker::Place> ByTheEastBridge(std::initializer_list<Straigh
 }
 
 // The desert's island lies north of the strait and east of the meadow.
-bool InTheMeadow(StraightWalker::Place place) {
-    return place.x < 57 || place.z < 8;
+bool InTheDesert(StraightWalker::Place place) {
+    return place.x >= 57 && place.z >= 8;
 }
 
 // From the camp along its east trail, over the bridge, past the caravan and on.
@@ -110,6 +110,16 @@ const Leg LEGS[] = {
     {nullptr, 34, "CH2_Spawn_Goblin", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}, {66.5, 47}, {66.5, 61}})},
     {nullptr, 36, "CH2_Spawn_Golem_Elite", IN_A_CLEARING, nullptr,
      FromTheCamp({{66.5, 33}, {66.5, 47}, {66.5, 61}, {70, 74}})},
+    // From the desert's temple the way runs back down the west road and over the east bridge, along the meadow's trail
+    // to the west landing, and north through the graveyard's gate.
+    {nullptr, 37, "CH3_Spawn_Pumpkin", IN_A_CLEARING, nullptr, {{70, 74},   {66.5, 61},  {66.5, 47}, {66.5, 33},
+                                                                {67, 19},   {67, 14},    {67, 2},    {64, -2},
+                                                                {56, -1.5}, {48, 4},     {41, 5},    {27.8, 5},
+                                                                {18, 3},    {9, 1.5},    {0, 0},     {-6.5, 0},
+                                                                {-14, 0},   {-21, -2.5}, {-29, -2},  {-31, 2},
+                                                                {-31, 12},  {-31, 19}}},
+    {nullptr, 39, "CH3_Spawn_Ghost", IN_A_CLEARING},
+    {nullptr, 123, "CH3_Spawn_Ghost", IN_A_CLEARING},
 };
 
 std::string ClockAfter(double seconds) {
@@ -163,11 +173,12 @@ TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandin
         if (leg.from)
             ASSERT_TRUE(StraightWalker(game).WalkTo(PlaceOf(GROUPS, leg.from), AT_A_SITE).arrived)
                 << name << ": the hero did not reach " << leg.from;
+        const StraightWalker::Place place = PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place);
         std::vector<std::pair<StraightWalker::Place, std::string>> turns;
-        if (InTheMeadow(StraightWalker::HeroAt(game)))
+        if (InTheDesert(StraightWalker::HeroAt(game)) != InTheDesert(place))
             for (const StraightWalker::Place& turn : leg.via)
                 turns.emplace_back(turn, fmt::format("({:.0f}, {:.0f})", turn.x, turn.z));
-        turns.emplace_back(PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place), leg.place);
+        turns.emplace_back(place, leg.place);
         for (std::size_t turn = 0; turn < turns.size(); ++turn) {
             const auto& [goal, goalName] = turns[turn];
             const bool last = turn + 1 == turns.size();
