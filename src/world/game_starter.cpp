@@ -6,12 +6,16 @@
 #include "characters/player/player.h"
 #include "common/camera/camera_helper.h"
 #include "common/program_loader.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/define_component.h"
+#include "engine/scene/scene.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/hud/main_ui.h"
 #include "world/world.h"
 #include "world/world_manager.h"
+
+#include <utility>
 
 namespace Tavrel::ArcadeWorld {
 
@@ -19,8 +23,18 @@ DEFINE_COMPONENT(GameStarter, _player, _mainCamera, _tracker, _uiManager, _first
                  _tf_Layer_Bullet, _tf_InitEnemyContainer, _battleFieldSkillAimingView)
 
 Routine GameStarter::Co_WaitUntilLoaded() {
-    while (!_loadFinished)
+    while (!_loadFinished) {
         co_await NextFrame();
+        ReportIfAbsent();
+    }
+}
+
+// Once a frame has passed, all of the scene is awake: a starter that is not found by then is not in it, and everything
+// that waits for it waits for ever.
+void GameStarter::ReportIfAbsent() {
+    if (_loadFinished || std::exchange(_lookedFor, true) || Scene::FindComponent<GameStarter>(true))
+        return;
+    Log::Error("[GameStarter] the game scene has no GameStarter: its world waits for one and never starts");
 }
 
 void GameStarter::Awake() {

@@ -38,8 +38,10 @@ public:
 private:
     Routine Co_Start();
     void RegistPlacedEnemies() const;
+    static void ReportIfAbsent();
 
     static inline bool _loadFinished = false;
+    static inline bool _lookedFor = false;
 
     Ref<Player> _player;
     Ref<Camera> _mainCamera;

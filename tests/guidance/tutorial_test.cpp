@@ -1,5 +1,8 @@
 #include "battle/cargo/cargo_manager.h"
+#include "common/camera/camera_helper.h"
 #include "engine/core/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "guidance/tutorial/walk_hint.h"
 #include "guided_game.h"
 #include "support/spawn.h"
 
@@ -40,8 +43,68 @@ TEST_F(Tutorial, AFieldArrowLeadsTheHeroAndThenHoversOverItsPlace) {
     EXPECT_LT(glm::distance(leader.Position(), arrow.Find("Marker")->GetTransform().Position() + VEC_UP * 1.5F), 0.01);
     EXPECT_LT(leader.Forward().y, -0.99);
 
+    // In the ring it would hang over the hero's head and his level, and it has nothing left to show.
+    const GameObject& model = *arrow.Find("Leader/ArrowModel");
+    EXPECT_TRUE(model.IsActiveSelf());
+    PlaceHero(place);
+    engine.RunSeconds(0.2);
+    EXPECT_FALSE(model.IsActiveSelf()) << "over the hero who stands in the ring";
+    PlaceHero(place - VEC_FORWARD * 2.0F);
+    engine.RunSeconds(0.2);
+    EXPECT_TRUE(model.IsActiveSelf());
+
     OnBoardingManager::SetOnBoardingStep(SheepKilled);
     EXPECT_FALSE(arrow.IsActiveSelf());
+}
+
+// While the camera visits a place away from the hero, the arrow that leads him may come to lie under a widget of the
+// HUD: it hides there rather than peek out from under the widget, and shows again once clear of it.
+TEST_F(Tutorial, AFieldArrowUnderAWidgetOfTheHudHides) {
+    GameObject& arrow = *Placed("Arrow_KillSheep");
+    OnBoardingManager::SetOnBoardingStep(KillSheep);
+    const Vec3 place = arrow.GetTransform().Position();
+    const Vec3 clear = place - VEC_FORWARD * 5.0F;
+    PlaceHero(clear);
+    CameraHelper::FocusCamera(&arrow.GetTransform(), 60);
+    engine.RunSeconds(2);
+    const GameObject& model = *arrow.Find("Leader/ArrowModel");
+    const auto shownAt = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(model.GetTransform().Position())); };
+    ASSERT_TRUE(model.IsActiveSelf());
+
+    const Rect bar = RectTransform::Of(Widget("Widgets/AccountExpBarUI")).WorldRect();
+    for (int aim = 0; aim < 3 && !bar.Contains(shownAt()); ++aim) {
+        const Vec3 from = model.GetTransform().Position();
+        const Vec3 to = Testing::ShownAt(bar.Center(), from);
+        PlaceHero(Hero().Position() + Vec3(to.x - from.x, 0, to.z - from.z));
+        engine.RunSeconds(0.5);
+    }
+    ASSERT_TRUE(bar.Contains(shownAt())) << "the arrow could not be brought under the bar";
+    EXPECT_FALSE(model.IsActiveSelf());
+
+    PlaceHero(clear);
+    engine.RunSeconds(0.5);
+    EXPECT_TRUE(model.IsActiveSelf());
+}
+
+// At the start the hero gets to his feet, and a drag does not move him until he stands: until then the hint to drag
+// waits.
+TEST(TutorialStart, TheHintToDragShowsOnlyOnceADragMovesTheHero) {
+    const Testing::LogCapture log;
+    Testing::TestEngine engine;
+    engine.Runtime().LoadFirstScene();
+    const auto rising = [] {
+        const Player* hero = WorldManager::Player();
+        return Halvora::Core::Loader::IsDone() && hero && hero->CurrentState() == E_UnitState::StandUp;
+    };
+    ASSERT_TRUE(engine.RunUntil(rising, 30));
+    const GameObject& plate = *Scene::FindComponent<WalkHint>(true)->GetGameObject().Find("Plate");
+    for (int frame = 0; rising() && frame < 600; ++frame) {
+        ASSERT_FALSE(plate.IsActiveInHierarchy()) << "shown while the hero cannot walk, at frame " << frame;
+        engine.RunFrames(1);
+    }
+    ASSERT_FALSE(rising());
+    engine.RunFrames(1);
+    EXPECT_TRUE(plate.IsActiveInHierarchy());
 }
 
 // An arrow that sends the hero to chop or mine has it stand where something is within reach. A stroke empties what is

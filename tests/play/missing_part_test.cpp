@@ -184,7 +184,8 @@ const Part& NamedPart(std::string_view file, std::string_view name) {
 
 // What a player does after the tutorial, so that every screen that play opens does so at least once: at the smithy, an
 // egg and its rewards, the weapons, out and in again for a draw and to leave; then upgrades, allies, the map, aiming
-// the ball and the quest's reward. The save has the hero standing beside the smithy, whose screen opens by itself.
+// the ball and the quest's reward. The save has the hero standing on the smithy's door, which opens its screen once he
+// steps off and on again.
 // "?PATH" taps the button at that path in the scene when it is shown, since a case may well lack it; "?A|B" taps the
 // first of them that is shown, so that a screen that lacks its close button is closed by its dimmer.
 std::string Closing(const std::string& screen) {
@@ -192,7 +193,8 @@ std::string Closing(const std::string& screen) {
 }
 const std::string SMITHY = "Hud/Screens/ChestManagementView";
 const std::vector<std::vector<std::string>> VISITS = {
-    {"wait 2", "?" + SMITHY + "/Window/Content/Shop/Offer_1/BTN_Gacha_1", "?Hud/Popups/ChestRewardView/BTN_BgBlack",
+    {"press 270 530", "move 270 600", "wait 0.6", "move 270 460", "wait 0.6", "release", "wait 1.5"},
+    {"?" + SMITHY + "/Window/Content/Shop/Offer_1/BTN_Gacha_1", "?Hud/Popups/ChestRewardView/BTN_BgBlack",
      "?Hud/Popups/ChestRewardView/BTN_BgBlack", "?Hud/Popups/ChestRewardView/BTN_BgBlack",
      "?Hud/Popups/ChestRewardView/BTN_BgBlack"},
     {"?" + SMITHY + "/Window/Content/BTN_Weapons", "wait 0.5",
@@ -271,8 +273,6 @@ struct Unread {
     const char *file, *name, *reason;
 };
 const Unread UNREAD[] = {
-    {"UI/Chest/ChestManagementView.template.json", "BTN_WeaponDraw", "its click is wired in the template to the HUD"},
-    {"UI/Chest/ChestManagementView.template.json", "BTN_Weapons", "its click is wired in the template to the HUD"},
     {"Quest/UI/StoneImgItem.template.json", "IMG_Stone", "nothing lays the template down"},
 };
 
@@ -371,6 +371,9 @@ TEST(MissingPartCheck, NamesWhatLacksIt) {
         {"UI/Ally/AllyManagementView.template.json", "BTN_Select_3", {R"(there is no object "BTN_Select_3")"}},
         {"UI/Chest/ChestManagementView.template.json", "TMP_Price_2", {"[ChestMiniShopView]"}},
         {"UI/Chest/ChestManagementView.template.json", "BTN_Hatch_2", {R"(there is no object "BTN_Hatch_2")"}},
+        {"UI/Chest/ChestManagementView.template.json",
+         "BTN_Weapons",
+         {"BTN_Weapons (in UI/Chest/ChestManagementView.template.json)"}},
         {"UI/Kit/Popup.template.json",
          "BTN_Close",
          {"Hud/Screens/ChestManagementView: has no BTN_Close", "Hud/Screens/AllyManagementView: has no BTN_Close",

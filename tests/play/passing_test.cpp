@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ranges>
+
 // A player walks between the camp's places by holding the stick toward the next one. No quest giver stands where such
 // a walk passes, so no quest view opens on the way; one opens when the hero walks up to its giver.
 namespace Testing {
@@ -86,6 +89,42 @@ TEST_F(Passing, WalkingUpToTheGuideOpensHisQuest) {
             << "from " << from.name;
         game.Do("tap BTN_Close");
     }
+}
+
+bool ShowsTheSmithysScreen(const nlohmann::json& state) {
+    return std::ranges::any_of(state["buttons"], [](const nlohmann::json& button) {
+        return button["path"].get<std::string>().starts_with("Hud/Screens/ChestManagementView/");
+    });
+}
+
+// The smithy is finished while the hero stands on its pad, paying the last of its price; its door is that same spot.
+// Standing on, he is asked for nothing; once he has stepped off and on again, the smithy's screen opens.
+TEST(PassingBuildings, TheSmithyFinishedUnderTheHeroOpensOnlyOnceHeStepsOffAndOnAgain) {
+    constexpr Place DOOR = CAMP[2];
+    constexpr Place ASIDE = {"a few steps south of the smithy's door", DOOR.x, DOOR.z - 3};
+    constexpr double ON_THE_DOOR = 0.6;
+    const TemporaryFolder data;
+    DrivenGame game(data);
+    game.Do("boot");
+    const nlohmann::json built = game.Do("autoplay step IncubatorBuilt");
+    ASSERT_EQ(built["step"], "IncubatorBuilt");
+    const auto hero = built["hero"];
+    ASSERT_LT(std::hypot(hero["x"].get<double>() - DOOR.x, hero["z"].get<double>() - DOOR.z), ON_THE_DOOR)
+        << "the smithy was not finished with the hero on its door";
+
+    for (int second = 1; second <= 4; ++second) {
+        game.Do("wait 1");
+        EXPECT_FALSE(ShowsTheSmithysScreen(game.Do("state"))) << "after " << second << " s standing on";
+    }
+
+    StraightWalker walker(game);
+    ASSERT_TRUE(walker.WalkTo({ASIDE.x, ASIDE.z}, ARRIVED).arrived);
+    game.Do("wait 1");
+    EXPECT_FALSE(ShowsTheSmithysScreen(game.Do("state")));
+    ASSERT_TRUE(walker.WalkTo({DOOR.x, DOOR.z}, ARRIVED).arrived);
+    game.Do("wait 1");
+    EXPECT_TRUE(ShowsTheSmithysScreen(game.Do("state")));
+    EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
 }
 
 } // namespace

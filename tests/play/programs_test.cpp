@@ -97,17 +97,17 @@ TEST(Drive, ABadCommandIsAnErrorAndEndsTheRun) {
     }
 }
 
-// Without its hero, its starter or its world, the game scene still boots and takes input, and each command that plays
-// it says what is missing instead of playing.
+// Without its hero, its starter or its world, the game scene still boots and takes input, its log names what is
+// missing, and each command that plays it says so instead of playing.
 TEST(Drive, NamesWhatTheGameSceneLacksInsteadOfPlayingIt) {
     const struct {
-        const char *child, *said;
+        const char *child, *logged, *said;
     } lacks[] = {
-        {"Characters/Hero", "the game has no hero"},
-        {"Starter", "the game scene has no starter"},
-        {"World/Stage", "the game has not started"},
+        {"Characters/Hero", R"(there is no object "Hero")", "the game has no hero"},
+        {"Starter", "the game scene has no GameStarter", "the game scene has no starter"},
+        {"World/Stage", "has no world to start", "the game has not started"},
     };
-    for (const auto& [child, said] : lacks) {
+    for (const auto& [child, logged, said] : lacks) {
         SCOPED_TRACE(child);
         const EditedAssets assets;
         nlohmann::json scene = nlohmann::json::parse(assets.Read("Scenes/Game.scene.json"));
@@ -127,6 +127,7 @@ TEST(Drive, NamesWhatTheGameSceneLacksInsteadOfPlayingIt) {
             looker.Do(command);
         looker.Do("shot " + (data.Path() / "shot.png").string());
         EXPECT_EQ(looker.Quit(), 0);
+        EXPECT_THAT(looker.Log(), testing::ContainsRegex(std::string("error: [^\n]*") + logged));
 
         for (const char* command : {"autoplay step BuildCampfire", "autoplay stage 2", "autoplay end", "bench 1"}) {
             DrivenGame player(data, options);

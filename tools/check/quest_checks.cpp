@@ -1,3 +1,4 @@
+#include "characters/enemies/enemy.h"
 #include "check/content_checks.h"
 #include "check/inspection.h"
 #include "check/report.h"
@@ -8,6 +9,9 @@
 #include "save_data/status/tuto_progress.h"
 #include "statics/tables.h"
 
+#include <cmath>
+#include <map>
+#include <regex>
 #include <set>
 
 namespace Check {
@@ -172,6 +176,58 @@ void CheckFirstQuestFitsTheCargo(const QuestData& first) {
                             "asks for more than the first cargo holds");
 }
 
+// The way that a text names, as a heading on the ground; none when it names none, or a way from something else ("north
+// of the pasture").
+std::optional<Vec2> WayNamed(const std::string& text) {
+    static const std::regex compass(
+        R"(\b(north-east|north-west|south-east|south-west|north|south|east|west)\b( of\b)?)");
+    static const std::map<std::string, Vec2> headings = {
+        {"north", {0, 1}},
+        {"south", {0, -1}},
+        {"east", {1, 0}},
+        {"west", {-1, 0}},
+        {"north-east", Normalized(Vec2(1, 1))},
+        {"north-west", Normalized(Vec2(-1, 1))},
+        {"south-east", Normalized(Vec2(1, -1))},
+        {"south-west", Normalized(Vec2(-1, -1))},
+    };
+    std::smatch found;
+    if (!std::regex_search(text, found, compass) || found[2].matched)
+        return std::nullopt;
+    return headings.at(found[1].str());
+}
+
+// The meadow's quests are taken at the camp, so their texts tell the way from there: to the group of the monster that
+// the camera visits as the quest begins, which is the first placed for it. The camera looks north.
+void CheckWaysFromTheCamp() {
+    constexpr int MEADOW = 1;
+    // Within half a point of the compass's eight either way.
+    const float leeway = std::cos(glm::radians(45.0F));
+    const std::vector<Component*> camps = Placed("BonFire");
+    if (camps.size() != 1)
+        return;
+    const Vec3 camp = camps.front()->GetTransform().Position();
+    std::map<std::string, Vec3> firstGroups;
+    for (Component* group : Placed("EnemySpawnGroup"))
+        if (const Enemy* origin = FieldOf<Ref<Enemy>>(*group, "_enemyOrigin"))
+            firstGroups.try_emplace(origin->GetGameObject().Name(), group->GetTransform().Position());
+
+    for (const QuestData* quest : Rows<QuestData>()) {
+        using enum E_GlobalEventType;
+        const E_GlobalEventType type = quest->Condition_Type_Enum;
+        const auto* monster =
+            type == Kill_SpecificEnemy || type == Ally_Get ? DataBase::Get<EnemyData>(quest->Condition_Param) : nullptr;
+        const std::optional<Vec2> way = WayNamed(quest->Desc);
+        const auto group = monster ? firstGroups.find(monster->key) : firstGroups.end();
+        if (!way || !monster || monster->ThemeId != MEADOW || group == firstGroups.end())
+            continue;
+        const Vec2 heading(group->second.x - camp.x, group->second.z - camp.z);
+        ReportOn(*quest).Require(glm::dot(Normalized(heading), *way) >= leeway,
+                                 "sends the player the wrong way: {} stands at ({}, {}), and the camp at ({}, {})",
+                                 group->first, group->second.x, group->second.z, camp.x, camp.z);
+    }
+}
+
 } // namespace
 
 int CheckQuests() {
@@ -180,6 +236,7 @@ int CheckQuests() {
     if (!mainChain.empty())
         CheckFirstQuestFitsTheCargo(*mainChain.front());
     CheckEveryQuestIsGiven(mainChain);
+    CheckWaysFromTheCamp();
     if (const auto config = SO_ConfigData::Load())
         CheckPowerStones(*config);
     return CheckEach(CheckQuest);

@@ -18,8 +18,13 @@ void Collider::SetTrigger(bool isTrigger) {
 // A listed collider is placed again at the next step, whether or not its object moves.
 void Collider::MarkReshaped() {
     _placedAtChange = 0;
+    _appearsInStep = Physics::StepsBegun() + 1;
     if (_slot.IsListed())
         GetTransform().Watch(Transform::Watcher::Physics);
+}
+
+bool Collider::AppearedThisStep() const {
+    return _appearsInStep == Physics::StepsBegun();
 }
 
 void Collider::OnEnable() {

@@ -15,6 +15,10 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
     Vec3 Center() const { return _center; }
+    // Whether, in the step that is reporting, the collider meets the others as it now is for the first time: it was
+    // switched on, or changed its shape or layer, since the step before. Its object's moves do not count. A contact
+    // that begins in such a step came to the other collider, not the other way round.
+    bool AppearedThisStep() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,6 +39,7 @@ private:
     ListSlot _slot;
     std::uint32_t _body = 0;
     std::uint32_t _placedAtChange = 0;
+    std::int64_t _appearsInStep = -1;
     int _listedLayer = 0;
 };
 

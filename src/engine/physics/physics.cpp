@@ -18,6 +18,7 @@ BOOST_DESCRIBE_STRUCT(PhysicsSettings, (), (touches))
 [[clang::no_destroy]] CollisionWorld world;
 [[clang::no_destroy]] std::array<ActiveList<Collider>, Layers::MAX_COUNT> collidersByLayer;
 [[clang::no_destroy]] std::vector<Ref<Collider>> collidersByBody;
+std::int64_t stepsBegun = 0;
 
 CollisionWorld::LayerMatrix LoadMatrix() {
     CollisionWorld::LayerMatrix matrix{};
@@ -55,7 +56,12 @@ void Notify(const Collider& receiver, Phase phase, Collider& other) {
 
 } // namespace
 
+std::int64_t Physics::StepsBegun() {
+    return stepsBegun;
+}
+
 void Physics::Step() {
+    ++stepsBegun;
     if (collidersByBody.empty())
         return;
     FollowTransforms();

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/layers.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Engine {
@@ -34,6 +35,9 @@ public:
 
     // The nearest solid collider on those layers, as things stand now. One that holds the origin is passed over.
     static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers);
+
+    // How many steps have begun. During a step's notices, that step's own number.
+    static std::int64_t StepsBegun();
 
 private:
     friend class Collider;

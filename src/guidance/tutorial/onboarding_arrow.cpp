@@ -1,8 +1,13 @@
 #include "guidance/tutorial/onboarding_arrow.h"
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/define_component.h"
 #include "foundation/log_class_printer.h"
+#include "ui_kit/widgets/hud_cover.h"
+
+#include <limits>
 
 namespace Tavrel::OnBoarding {
 namespace {
@@ -15,7 +20,7 @@ Vec3 FixedData::ApplyTo(Vec3 free) const {
     return {x.IsFixed ? x.Value : free.x, y.IsFixed ? y.Value : free.y, z.IsFixed ? z.Value : free.z};
 }
 
-DEFINE_COMPONENT(OnboardingArrow, _model, _trackingDuration, _lookingDuration, _fixedTrack, _fixedLook)
+DEFINE_COMPONENT(OnboardingArrow, _model, _trackingDuration, _lookingDuration, _fixedTrack, _fixedLook, _hideWithin)
 
 void OnboardingArrow::Validate() const {
     if (!_model)
@@ -54,6 +59,42 @@ void OnboardingArrow::Update() {
     const bool isNear = CheckNear();
     UpdatePosition(isNear);
     UpdateAngles(isNear);
+    if (_shown)
+        ShowModel(!StandsOnThePlace() && !IsUnderTheHud());
+}
+
+void OnboardingArrow::ShowModel(bool shown) const {
+    if (GameObject* model = Linked(_model, "_model"))
+        model->SetActive(shown);
+}
+
+bool OnboardingArrow::StandsOnThePlace() const {
+    const Vec3 offset = _lookTo->Position() - _trackFrom->Position();
+    return _hideWithin > 0 && glm::length(Vec2(offset.x, offset.z)) <= _hideWithin;
+}
+
+// Whether the box round the model, as the camera shows it, overlaps a widget of the HUD.
+bool OnboardingArrow::IsUnderTheHud() const {
+    const Camera* camera = Camera::Main();
+    MeshRenderer* renderer = _model ? _model->GetComponentInChildren<MeshRenderer>(true) : nullptr;
+    if (!camera || !renderer)
+        return false;
+    const Bounds& bounds = renderer->WorldBounds();
+    if (bounds.min.x > bounds.max.x)
+        return false;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                         (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                         (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
+        const Vec3 shown = camera->WorldToScreenPoint(point);
+        if (shown.z <= 0)
+            return false;
+        low = glm::min(low, Vec2(shown));
+        high = glm::max(high, Vec2(shown));
+    }
+    return HudCover::Overlapping(Rect{low, high - low}) != nullptr;
 }
 
 void OnboardingArrow::UpdatePosition(bool isNear) {

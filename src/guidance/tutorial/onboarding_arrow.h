@@ -26,7 +26,9 @@ struct FixedData {
 BOOST_DESCRIBE_STRUCT(FixedData, (), (x, y, z))
 
 // The moving arrow. It floats ahead of one point on the way to another, and from close by hovers over that one,
-// pointing down. The axis overrides hold only while it is far.
+// pointing down. The axis overrides hold only while it is far. It hides while the one that it leads stands on the
+// place, where it would hang over his head and its labels, and while a widget of the HUD covers it, rather than peek
+// out from under the widget.
 class OnboardingArrow final : public Halvora::Util::BehaviourBase {
     DECLARE_COMPONENT(OnboardingArrow, Halvora::Util::BehaviourBase)
 
@@ -36,12 +38,12 @@ public:
     void Validate() const override;
 
     void Show() {
-        if (GameObject* model = Linked(_model, "_model"))
-            model->SetActive(true);
+        _shown = true;
+        ShowModel(true);
     }
     void Hide() {
-        if (GameObject* model = Linked(_model, "_model"))
-            model->SetActive(false);
+        _shown = false;
+        ShowModel(false);
     }
     void ChangeTrackFrom(Transform* from, float fromDistance);
     // With a `toDistance` of 0 or less it is never near.
@@ -67,6 +69,9 @@ public:
     Vec3 ApplyFixedLook(Vec3 angles) const { return _fixedLook.ApplyTo(angles); }
 
 private:
+    void ShowModel(bool shown) const;
+    bool StandsOnThePlace() const;
+    bool IsUnderTheHud() const;
     Vec3 PointAhead() const;
     void UpdatePosition(bool isNear);
     void UpdateAngles(bool isNear);
@@ -76,12 +81,15 @@ private:
     float _lookingDuration = 0.1F;
     FixedData _fixedTrack;
     FixedData _fixedLook;
+    // How near the place the one that it leads stands on it; 0 for never.
+    float _hideWithin = 0;
 
     Ref<Transform> _trackFrom;
     Ref<Transform> _lookTo;
     float _fromDistance = 0;
     float _toDistance = 0;
     float _induceHeight = 0;
+    bool _shown = false;
 };
 
 } // namespace Tavrel::OnBoarding

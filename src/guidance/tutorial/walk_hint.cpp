@@ -4,14 +4,29 @@
 #include "engine/scene/define_component.h"
 #include "world/world_manager.h"
 
+#include <utility>
+
 namespace Tavrel::OnBoarding {
 
+namespace {
+
+bool HeroCanWalk(const Player* player) {
+    return player && !player->IsBlockJoyStick();
+}
+
+} // namespace
+
 DEFINE_COMPONENT(WalkHint, _learnedDistance)
+
+void WalkHint::OnEnable() {
+    ShowParts(HeroCanWalk(WorldManager::Player()));
+}
 
 void WalkHint::Update() {
     // A step longer than this in one frame is the hero being placed, not walking.
     constexpr float LONGEST_STRIDE = 1;
     const Player* player = WorldManager::Player();
+    ShowParts(HeroCanWalk(player));
     if (!player)
         return;
     const Vec3 position = player->Position();
@@ -23,6 +38,13 @@ void WalkHint::Update() {
     _lastPosition = position;
     if (_walked >= _learnedDistance)
         SetObjectActive(false);
+}
+
+void WalkHint::ShowParts(bool shown) {
+    if (std::exchange(_partsShown, shown) == shown)
+        return;
+    for (GameObject* part : GetGameObject().Children())
+        part->SetActive(shown);
 }
 
 } // namespace Tavrel::OnBoarding

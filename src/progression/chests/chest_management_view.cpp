@@ -10,7 +10,7 @@
 namespace Tavrel::Chest {
 
 DEFINE_COMPONENT(ChestSlotPurchaseButton)
-DEFINE_COMPONENT(ChestManagementView_Base, BTN_BgBlack, BTN_Close)
+DEFINE_COMPONENT(ChestManagementView_Base, BTN_BgBlack, BTN_Close, BTN_WeaponDraw, BTN_Weapons)
 DEFINE_COMPONENT(ChestManagementView, _chestMiniShopView, _chestSlotPurchaseSlotContainer, _chestSlotPurchaseSlotList,
                  _chestRevealFormContainer, _chestRevealFormList, LeaveSmithy)
 
@@ -93,6 +93,7 @@ void ChestManagementView::Validate() const {
         ReportProblem("it needs one tile for each chest slot");
     if (!_chestMiniShopView)
         ReportProblem("has no shop");
+    ReportMissingParts({"BTN_WeaponDraw", "BTN_Weapons"});
 }
 
 } // namespace Tavrel::Chest

@@ -28,6 +28,9 @@ class ChestManagementView_Base : public ClosableView {
 
 public:
     Ref<Button> BTN_BgBlack, BTN_Close;
+    // They lead to the draw and the weapons, through calls wired in the template; held so that a screen without one
+    // says so.
+    Ref<Button> BTN_WeaponDraw, BTN_Weapons;
 };
 
 // The smithy's screen: the eggs in the incubator, the next slot for sale and the chest shop.

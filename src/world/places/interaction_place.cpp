@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/define_component.h"
 
+#include <utility>
+
 namespace Tavrel::ArcadeWorld::Interaction {
 
 DEFINE_COMPONENT(InteractionPlace, _isEnable, _interactionType, _interactionHostTF, _col, _setLookingTarget)
@@ -13,8 +15,15 @@ void InteractionPlace::SetIsEnable(bool isEnable) {
         collider->SetEnabled(isEnable);
 }
 
+bool InteractionPlace::WaitsForTheHeroToStepIn() const {
+    return _interactionType != E_InteractionType::AxeChopping && _interactionType != E_InteractionType::PickPicking;
+}
+
 void InteractionPlace::OnTriggerEnter(Collider& other) {
     if (!_isEnable || !_player || _player->GetCollider() != &other)
+        return;
+    _cameToTheHero = WaitsForTheHeroToStepIn() && _col && _col->AppearedThisStep();
+    if (_cameToTheHero)
         return;
     OnPlayerEnter.Raise(&other.GetTransform());
     _player->EnterInteractionPlace(_interactionType, _interactionHostTF, _setLookingTarget);
@@ -22,6 +31,9 @@ void InteractionPlace::OnTriggerEnter(Collider& other) {
 
 void InteractionPlace::OnTriggerExit(Collider& other) {
     if (!_player || _player->GetCollider() != &other)
+        return;
+    // He was never offered anything here.
+    if (std::exchange(_cameToTheHero, false))
         return;
     OnPlayerExit.Raise();
     _player->ExitInteractionPlace(_interactionType, _interactionHostTF);

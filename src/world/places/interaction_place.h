@@ -7,6 +7,9 @@
 namespace Tavrel::ArcadeWorld::Interaction {
 
 // A zone that notices the hero coming and going. It tells its owner first, and then offers the hero its interaction.
+// Only the hero's coming counts: a zone that appears or grows under him while he stands there (a building finished
+// under his feet, a save loaded on the spot) offers nothing until he steps off it and on again, so that no screen
+// opens in passing. Work on a tree or a rock starts all the same.
 class InteractionPlace final : public Halvora::Util::BehaviourBase {
     DECLARE_COMPONENT(InteractionPlace, Halvora::Util::BehaviourBase)
 
@@ -29,6 +32,8 @@ public:
     void Validate() const override;
 
 private:
+    bool WaitsForTheHeroToStepIn() const;
+
     static inline Ref<IInteractableCharacter> _player;
 
     bool _isEnable = true;
@@ -36,6 +41,7 @@ private:
     Ref<Transform> _interactionHostTF;
     Ref<Collider> _col;
     bool _setLookingTarget = true;
+    bool _cameToTheHero = false;
 };
 
 } // namespace Tavrel::ArcadeWorld::Interaction

@@ -131,6 +131,51 @@ TEST_F(PhysicsTest, AFastBulletMeetsTheNearestBodyFirstAndATeleportMeetsNone) {
     EXPECT_THAT(far.Take(), IsEmpty());
 }
 
+// A zone that shows up under a standing hero must be told apart from a hero who walks into it. Each way of meeting is
+// played by a pair of its own, far from the others.
+TEST_F(PhysicsTest, AContactSaysWhetherTheTriggerCameToTheBody) {
+    using Meet = std::function<void(ContactRecorder & hero, ContactRecorder & zone, Vec3 at)>;
+    const struct {
+        const char* way;
+        Vec3 zoneStart;
+        bool startsOn;
+        Meet meet;
+        bool cameToHero;
+    } ways[] = {
+        {"the hero walks in",
+         {3, 0, 0},
+         true,
+         [](auto& hero, auto&, Vec3 at) { hero.MoveTo(at + Vec3(2.5F, 0, 0)); },
+         false},
+        {"the zone moves onto him", {3, 0, 0}, true, [](auto&, auto& zone, Vec3 at) { zone.MoveTo(at); }, false},
+        {"the zone is switched on over him",
+         {0.5F, 0, 0},
+         false,
+         [](auto&, auto& zone, Vec3) { zone.SetObjectActive(true); },
+         true},
+        {"the zone grows to him", {3, 0, 0}, true, [](auto&, auto& zone, Vec3) { zone.Sphere().SetRadius(3); }, true},
+    };
+    for (const auto& [way, zoneStart, startsOn, meet, cameToHero] : ways) {
+        const Vec3 at(0, 0, 100.0F * static_cast<float>(&way - &ways[0].way));
+        auto& hero = Body("hero", "Player", at);
+        auto& zone = Trigger("zone", "Item", at + zoneStart);
+        zone.SetObjectActive(startsOn);
+        std::vector<bool> came;
+        zone.onEnter = [&] {
+            came.push_back(zone.Sphere().AppearedThisStep());
+            EXPECT_FALSE(hero.GetComponent<SphereCollider>()->AppearedThisStep()) << way << ": the hero only moved";
+        };
+        engine.RunFrames(2);
+        ASSERT_THAT(zone.Take(), IsEmpty()) << way;
+        meet(hero, zone, at);
+        EXPECT_THAT(NextFrame(zone), ElementsAre("enter hero")) << way;
+        EXPECT_THAT(came, ElementsAre(cameToHero)) << way;
+        engine.RunFrames(1);
+        EXPECT_FALSE(zone.Sphere().AppearedThisStep()) << way << ": after the step that placed it";
+        zone.onEnter = nullptr;
+    }
+}
+
 TEST_F(PhysicsTest, CollidersMadeByAHandlerJoinTheNextStep) {
     auto& hero = Body("hero", "Player", {});
     Trigger("chest", "Item", {}).onEnter = [] {
