@@ -401,7 +401,7 @@ def _desert():
     return [
         (pyramid(), _rim("temple", 0, 3.2)),
         *_at_rim("temple", obelisk(), -62, -32, 32, 62, beyond=-0.8),
-        *_at_rim("caravan", tent(P.TEAL, P.CREAM), 42, beyond=1),
+        *_at_rim("caravan", tent(P.TEAL, P.CREAM), -28, beyond=1.4),
         *_at_rim("caravan", cart(decor.urns()), 135, beyond=-0.5),
         *_at_rim("webs", web(), -5, beyond=0.7),
         *_at_rim("spider pit", web(), 30, -55),
@@ -422,8 +422,10 @@ def _graveyard():
         (crypt().scale(1.25), _rim("crypt", 0, 1.8)),
         *_at_rim("crypt", standing_stone(P.TOMB_DARK, P.SWAMP), -62, -32, 32, 62, beyond=-0.8),
         *_at_rim("lychgate", lamp, 140, -140, beyond=-0.8),
-        *_at_rim("pumpkin patch", cottage(P.TOMB_DARK, P.PURPLE), 12, beyond=1.6),
+        *_at_rim("pumpkin patch", cottage(P.TOMB_DARK, P.PURPLE), 45, beyond=1.6),
         *_at_rim("pumpkin patch", cart(decor.pumpkins()), 150, beyond=-0.9),
+        # Underfoot, since the ways to the old wood cross the patch.
+        *_at_rim("pumpkin patch", Underfoot(decor.pumpkins()), -65, 15, 55, 180, beyond=-1.6),
         *_at_rim("allotment", well(P.TOMB_DARK, P.NAVY), 105, beyond=-0.8),
         *_at_rim("old wood", lantern_tree(), -5, beyond=0.6),
         *_at_rim("tombs", crypt().scale(0.7), 15, beyond=1.6),

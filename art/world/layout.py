@@ -81,7 +81,7 @@ CLEARINGS = {
     "temple": Clearing((81, 87), 8),
     # Graveyard
     "lychgate": Clearing((-31, 19), 5.8, trees=3, bearing=-50),
-    "pumpkin patch": Clearing((-45, 20), 6.4, rocks=3, bearing=70),
+    "pumpkin patch": Clearing((-45, 20), 6.4, rocks=3, bearing=-110),
     "allotment": Clearing((-30, 34), 6.2, trees=2, rocks=2),
     "mire": Clearing((-54, 33), 6.2, trees=3, bearing=-100),
     "old wood": Clearing((-55, 49), 6.8, trees=3, bearing=-65),
@@ -135,11 +135,14 @@ TRAILS = [
     ["crossroads", "shore"],
     [(-1.5, 6.0), "den"],
     [(15.2, 5.2), "bog"],
-    # In the desert: from the gate to the spiders, on to the cacti to the north, from the dunes to the spider pit, and
-    # from the fossils to the goblin camp.
+    # In the desert: from the gate to the spiders, on to the cacti to the north, from the caravan to the oasis, from the
+    # dunes to the spider pit, and from the fossils to the goblin camp.
     [(67, 12), "webs", "cactus flat"],
+    ["caravan", "oasis"],
     ["dunes", "spider pit"],
     ["fossils", "goblin camp"],
+    # In the graveyard: from the pumpkins to the old wood, past the mire.
+    ["pumpkin patch", "old wood"],
     ["beach", "shore", "bamboo", "slime ring", "den", "crossroads", "bog", "thicket", "hollow", (-12, 8), "toadstools"],
     ["west landing", (-31, 2), (-31, 12), "lychgate", "allotment", "wisps", "ossuary", "crypt"],
     ["caravan", "cactus flat", "dunes", "thorns", "goblin camp", "temple", "ruins", "spider pit", "dry well", "gulch", "webs",
@@ -348,7 +351,7 @@ NESTS = {
     "Nest_Stage1": _in("warren", 0, 3.7),
     "Nest_Stage2_1": _in("oasis", 0, 4.2),
     "Nest_Stage2_2": _in("fossils", -0.5, 4.2),
-    "Nest_Stage3": _in("mire", 3.6, 2.4),
+    "Nest_Stage3": _in("mire", -1.5, -4.2),
     "Nest_Stage4": _in("icefall", 3.6, 2.4),
 }
 
@@ -366,6 +369,24 @@ def camp_ways():
     """The straight ways between any two of the camp's places and the ends of the trails that leave it."""
     places = [HOME_PLACE, *(building.purchase_place for building in BUILDINGS), (18, 15), (18, -3), (27.5, 5), (9, 1.5)]
     return list(itertools.combinations(places, 2))
+
+
+# A quest received while the hero fights in a clearing sends him on to a place beyond it.
+QUEST_WAYS = [("pumpkin patch", "old wood"), ("old wood", "tombs")]
+FOUGHT_IN = 0.6  # of a clearing's radius, round its middle
+
+
+def quest_ways():
+    """The straight ways from all over the middle of such a clearing to the place beyond, which a new player walks."""
+    ways = []
+    for clearing, place in QUEST_WAYS:
+        reach = FOUGHT_IN * CLEARINGS[clearing].radius
+        starts = [_in(clearing)] + [
+            _in(clearing, reach * math.sin(math.radians(bearing)), reach * math.cos(math.radians(bearing)))
+            for bearing in range(0, 360, 45)
+        ]
+        ways += [(start, CLEARINGS[place].at) for start in starts]
+    return ways
 
 
 class Torch(NamedTuple):

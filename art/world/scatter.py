@@ -55,7 +55,8 @@ class Scatter:
                 self.meshes.append(self._pick(liquid.afloat, (0.8, 1.3), 15).move(at[0], WATER_LEVEL, at[1]))
 
     def _features(self, stage, theme):
-        ways = (grown(LineString(way), WAY_ROOM) for way in layout.tutorial_ways() + layout.camp_ways())
+        walked = layout.tutorial_ways() + layout.camp_ways() + layout.quest_ways()
+        ways = (grown(LineString(way), WAY_ROOM) for way in walked)
         free = grown(self._geography.open, -0.5).difference(
             union(grown(union(self._geography.reserved, self._geography.built), 0.55 + WALKABLE_MARGIN), ways)
         )

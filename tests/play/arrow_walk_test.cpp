@@ -5,10 +5,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <iomanip>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -21,6 +24,8 @@ namespace {
 
 // The hero may stop this long, as a player's finger wavers; longer is standing stuck.
 constexpr double LONGEST_PAUSE = 0.5;
+
+constexpr double FRAMES_A_SECOND = 60;
 
 nlohmann::json ReadAsset(const std::string& path) {
     std::ifstream file(SourceFolder() + "/assets/" + path);
@@ -46,8 +51,8 @@ struct Leg {
     // the autoplayer happens to stand.
     const char* from = nullptr;
     // Where the sea between the islands bars the straight line, the turns of the way that the game leads instead,
-    // walked in order before the place when the hero begins across the strait from it; each is held toward and must be
-    // reached in the same way.
+    // walked in order from where the hero joins it, before the place, when he begins across the strait from it; each
+    // is held toward and must be reached in the same way.
     std::vector<StraightWalker::Place> via = {};
 };
 
@@ -61,16 +66,60 @@ std::vector<StraightWalker::Place> ByTheEastBridge(std::initializer_list<Straigh
     return turns;
 }
 
-// The desert's island lies north of the strait and east of the meadow.
-bool InTheDesert(StraightWalker::Place place) {
-    return place.x >= 57 && place.z >= 8;
+// The islands that the first hour's ways cross between: the desert lies north of the strait and east of the meadow,
+// the graveyard north of it and west.
+enum class Island { Meadow, Desert, Graveyard };
+
+Island IslandOf(StraightWalker::Place place) {
+    if (place.z < 8)
+        return Island::Meadow;
+    if (place.x >= 57)
+        return Island::Desert;
+    return place.x < -20 ? Island::Graveyard : Island::Meadow;
+}
+
+std::vector<StraightWalker::Place> Then(std::vector<StraightWalker::Place> way,
+                                        std::initializer_list<StraightWalker::Place> beyond) {
+    way.insert(way.end(), beyond);
+    return way;
 }
 
 // From the camp along its east trail, over the bridge, past the caravan and on.
 std::vector<StraightWalker::Place> FromTheCamp(std::initializer_list<StraightWalker::Place> beyond) {
-    std::vector<StraightWalker::Place> turns = ByTheEastBridge({{27.8, 5}, {41, 5}}, {{67, 19}});
-    turns.insert(turns.end(), beyond);
-    return turns;
+    return Then(ByTheEastBridge({{27.8, 5}, {41, 5}}, {{67, 19}}), beyond);
+}
+
+// From the desert's temple back down its west road, over the east bridge, along the meadow's trail past the camp and
+// the glade to the west landing, north over the west bridge and through the graveyard's gate to the lychgate.
+const std::vector<StraightWalker::Place> TO_THE_GRAVEYARD = {
+    {70, 74},   {66.5, 61},  {66.5, 47}, {66.5, 33}, {67, 19},  {67, 14}, {67, 2}, {64, -2},
+    {56, -1.5}, {48, 4},     {41, 5},    {27.8, 5},  {18, 3},   {9, 1.5}, {0, 0},  {-6.5, 0},
+    {-14, 0},   {-21, -2.5}, {-29, -2},  {-31, 2},   {-31, 12}, {-31, 19}};
+
+// How far along the stretch between two turns the point nearest the hero lies, from 0 at its start to 1 at its end.
+double Along(StraightWalker::Place hero, StraightWalker::Place from, StraightWalker::Place to) {
+    const double x = to.x - from.x;
+    const double z = to.z - from.z;
+    return std::clamp(((hero.x - from.x) * x + (hero.z - from.z) * z) / (x * x + z * z), 0.0, 1.0);
+}
+
+double DistanceToStretch(StraightWalker::Place hero, StraightWalker::Place from, StraightWalker::Place to) {
+    const double along = Along(hero, from, to);
+    return std::hypot(from.x + along * (to.x - from.x) - hero.x, from.z + along * (to.z - from.z) - hero.z);
+}
+
+// A hero joins a way at the turn after the stretch of it that passes nearest him, or at its first turn when he stands
+// short of it.
+std::size_t JoinedAt(const std::vector<StraightWalker::Place>& way, StraightWalker::Place hero) {
+    if (way.size() < 2)
+        return 0;
+    std::size_t nearest = 0;
+    for (std::size_t stretch = 1; stretch + 1 < way.size(); ++stretch)
+        if (DistanceToStretch(hero, way[stretch], way[stretch + 1]) <
+            DistanceToStretch(hero, way[nearest], way[nearest + 1]))
+            nearest = stretch;
+    const bool shortOfIt = nearest == 0 && Along(hero, way[0], way[1]) == 0;
+    return shortOfIt ? 0 : nearest + 1;
 }
 
 // The place of a building is where one stands to pay for it; a group's is the middle of its clearing.
@@ -98,6 +147,10 @@ const Leg LEGS[] = {
     {nullptr, 24, "CH_Spawn_Fox", IN_A_CLEARING},
     // The quest's camera shows the first slime of its kind, the one in the bog.
     {nullptr, 26, "CH1_Spawn_Slime_1", IN_A_CLEARING},
+    // The trader's quest before this one has the hero mine rock, at the quarry: from there the way runs up its trail to
+    // the camp's east trail and over the east bridge.
+    {nullptr, 112, "CH_Spawn_Deer", IN_A_CLEARING, nullptr,
+     ByTheEastBridge({{18, -3.6}, {18, 3}, {27.8, 5}, {41, 5}}, {{67, 19}})},
     // The sea parts the meadow from the desert: the way runs by the crossroads to the shore, and over the east bridge.
     {nullptr, 27, "CH2_Spawn_Spider", IN_A_CLEARING, "CH1_Spawn_Slime_1", ByTheEastBridge({{18, 36.5}})},
     {nullptr, 28, "CH2_Spawn_Cactus", IN_A_CLEARING},
@@ -112,14 +165,15 @@ const Leg LEGS[] = {
      FromTheCamp({{66.5, 33}, {66.5, 47}, {66.5, 61}, {70, 74}})},
     // From the desert's temple the way runs back down the west road and over the east bridge, along the meadow's trail
     // to the west landing, and north through the graveyard's gate.
-    {nullptr, 37, "CH3_Spawn_Pumpkin", IN_A_CLEARING, nullptr, {{70, 74},   {66.5, 61},  {66.5, 47}, {66.5, 33},
-                                                                {67, 19},   {67, 14},    {67, 2},    {64, -2},
-                                                                {56, -1.5}, {48, 4},     {41, 5},    {27.8, 5},
-                                                                {18, 3},    {9, 1.5},    {0, 0},     {-6.5, 0},
-                                                                {-14, 0},   {-21, -2.5}, {-29, -2},  {-31, 2},
-                                                                {-31, 12},  {-31, 19}}},
+    {nullptr, 37, "CH3_Spawn_Pumpkin", IN_A_CLEARING, nullptr, TO_THE_GRAVEYARD},
     {nullptr, 39, "CH3_Spawn_Ghost", IN_A_CLEARING},
+    // The gravekeeper's quest before this one has the hero chop wood, which he may do in the meadow.
+    {nullptr, 122, "CH3_Spawn_Pumpkin", IN_A_CLEARING, nullptr, TO_THE_GRAVEYARD},
+    // The upgrades that the quest before asks for may be bought at the camp: from there the way runs on from the
+    // lychgate into the pumpkin patch, from where the old wood lies clear of the pond.
+    {nullptr, 41, "CH3_Spawn_Wood_Elite", IN_A_CLEARING, nullptr, Then(TO_THE_GRAVEYARD, {{-40, 20}})},
     {nullptr, 123, "CH3_Spawn_Ghost", IN_A_CLEARING},
+    {nullptr, 42, "CH3_Spawn_Skeleton", IN_A_CLEARING},
 };
 
 std::string ClockAfter(double seconds) {
@@ -141,13 +195,13 @@ public:
 
     // A pause writes everything, the hero's place too. Gives the clock of that moment.
     std::string CopyInto(const TemporaryFolder& copy) {
-        constexpr double FRAMES_A_SECOND = 60;
         _game.Do("pause");
         std::filesystem::copy(_data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
         _game.Do("resume");
-        return ClockAfter(_frames / FRAMES_A_SECOND);
+        return ClockAfter(Seconds());
     }
 
+    double Seconds() const { return _frames / FRAMES_A_SECOND; }
     int Errors() { return _game.Do("state")["errors"]; }
     std::string Log() const { return _game.Log(); }
 
@@ -156,6 +210,32 @@ private:
     DrivenGame _game;
     double _frames = 0;
 };
+
+constexpr const char* GROUPS = "World/SpawnGroups.template.json";
+
+// Walks the hero from where he stands to the place, by the way when it lies across a strait. Says whether he arrived.
+bool WalkByTheWay(DrivenGame& game, const std::string& name, StraightWalker::Place place, const std::string& placeName,
+                  double arrivalRadius, const std::vector<StraightWalker::Place>& via) {
+    std::vector<std::pair<StraightWalker::Place, std::string>> turns;
+    const StraightWalker::Place start = StraightWalker::HeroAt(game);
+    if (IslandOf(start) != IslandOf(place))
+        for (std::size_t turn = JoinedAt(via, start); turn < via.size(); ++turn)
+            turns.emplace_back(via[turn], fmt::format("({:.0f}, {:.0f})", via[turn].x, via[turn].z));
+    turns.emplace_back(place, placeName);
+    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+        const auto& [goal, goalName] = turns[turn];
+        const bool last = turn + 1 == turns.size();
+        const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, last ? arrivalRadius : AT_A_SITE);
+        const std::string route =
+            fmt::format("{} from ({:.1f}, {:.1f}) to {}", name, walk.start.x, walk.start.z, goalName);
+        EXPECT_TRUE(walk.arrived) << route << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
+        EXPECT_LE(walk.longestStill, LONGEST_PAUSE)
+            << route << ": stood " << walk.longestStill << " s at (" << walk.stillAt.x << ", " << walk.stillAt.z << ")";
+        if (!walk.arrived)
+            return false;
+    }
+    return true;
+}
 
 TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandingStuck) {
     Journey journey;
@@ -169,29 +249,67 @@ TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandin
         DrivenGame game(copy, {"--clock", journey.CopyInto(copy)});
         game.Do("boot");
         const std::string name = isStep ? leg.step : fmt::format("quest {}", leg.quest);
-        constexpr const char* GROUPS = "World/SpawnGroups.template.json";
         if (leg.from)
             ASSERT_TRUE(StraightWalker(game).WalkTo(PlaceOf(GROUPS, leg.from), AT_A_SITE).arrived)
                 << name << ": the hero did not reach " << leg.from;
         const StraightWalker::Place place = PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place);
-        std::vector<std::pair<StraightWalker::Place, std::string>> turns;
-        if (InTheDesert(StraightWalker::HeroAt(game)) != InTheDesert(place))
-            for (const StraightWalker::Place& turn : leg.via)
-                turns.emplace_back(turn, fmt::format("({:.0f}, {:.0f})", turn.x, turn.z));
-        turns.emplace_back(place, leg.place);
-        for (std::size_t turn = 0; turn < turns.size(); ++turn) {
-            const auto& [goal, goalName] = turns[turn];
-            const bool last = turn + 1 == turns.size();
-            const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, last ? leg.arrivalRadius : AT_A_SITE);
-            const std::string route =
-                fmt::format("{} from ({:.1f}, {:.1f}) to {}", name, walk.start.x, walk.start.z, goalName);
-            EXPECT_TRUE(walk.arrived) << route << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
-            EXPECT_LE(walk.longestStill, LONGEST_PAUSE) << route << ": stood " << walk.longestStill << " s at ("
-                                                        << walk.stillAt.x << ", " << walk.stillAt.z << ")";
-            if (!walk.arrived)
-                break;
-        }
+        WalkByTheWay(game, name, place, leg.place, leg.arrivalRadius, leg.via);
         EXPECT_EQ(game.Do("state")["errors"], 0) << name << "\n" << game.Log();
+    }
+    EXPECT_EQ(journey.Errors(), 0) << journey.Log();
+}
+
+// A quest that begins while the hero fights in one clearing and sends him on to the next. He may stand anywhere round
+// the middle of the first.
+struct Onward {
+    int quest;
+    // The spawn group of the first clearing, and how far round its middle its monsters are fought.
+    const char* group;
+    double reach;
+    // The spawn group that the quest sends the hero to, and the way to the first clearing from across a strait.
+    const char* place;
+    std::vector<StraightWalker::Place> via = {};
+};
+
+const Onward ONWARD[] = {
+    {41, "CH3_Spawn_Pumpkin", 3.8, "CH3_Spawn_Wood_Elite", Then(TO_THE_GRAVEYARD, {{-40, 20}})},
+    {42, "CH3_Spawn_Wood_Elite", 4.1, "CH3_Spawn_Skeleton"},
+};
+
+TEST(ArrowWalk, TheHeroHeldTowardTheNextClearingFromAllRoundTheMiddleOfTheLastWalksThere) {
+    constexpr int STARTS = 8;
+    Journey journey;
+    for (const Onward& onward : ONWARD) {
+        journey.Play(fmt::format("autoplay quest {}", onward.quest));
+        const std::string name = fmt::format("quest {}", onward.quest);
+        const StraightWalker::Place middle = PlaceOf(GROUPS, onward.group);
+        // The hero is brought to the middle once, and each walk begins on a copy of that game.
+        const TemporaryFolder there;
+        double seconds = journey.Seconds();
+        {
+            DrivenGame game(there, {"--clock", journey.CopyInto(there)});
+            game.Do("boot");
+            ASSERT_TRUE(WalkByTheWay(game, name, middle, onward.group, AT_A_SITE, onward.via));
+            seconds += game.Do("state")["frame"].get<double>() / FRAMES_A_SECOND;
+            ASSERT_EQ(game.Quit(), 0) << game.Log();
+        }
+        std::vector<StraightWalker::Place> starts = {middle};
+        for (int start = 0; start < STARTS; ++start) {
+            const double bearing = 2 * std::numbers::pi * start / STARTS;
+            starts.push_back(
+                {middle.x + onward.reach * std::sin(bearing), middle.z + onward.reach * std::cos(bearing)});
+        }
+        for (const StraightWalker::Place& start : starts) {
+            const TemporaryFolder copy;
+            std::filesystem::copy(there.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+            DrivenGame game(copy, {"--clock", ClockAfter(seconds)});
+            game.Do("boot");
+            const std::string from = fmt::format("{} begun by ({:.1f}, {:.1f})", name, start.x, start.z);
+            ASSERT_TRUE(StraightWalker(game).WalkTo(start, AT_A_SITE).arrived)
+                << from << ": the hero did not get there";
+            WalkByTheWay(game, from, PlaceOf(GROUPS, onward.place), onward.place, IN_A_CLEARING, {});
+            EXPECT_EQ(game.Do("state")["errors"], 0) << from << "\n" << game.Log();
+        }
     }
     EXPECT_EQ(journey.Errors(), 0) << journey.Log();
 }
