@@ -7,6 +7,7 @@
 #include "common/account/user_data_manager.h"
 #include "common/time/time_manager.h"
 #include "engine/core/resources.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/chests/chest_manager.h"
@@ -19,6 +20,7 @@
 #include "world/items/stackable_item_base.h"
 #include "world/items/stackable_item_helper.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Tavrel {
@@ -49,6 +51,23 @@ protected:
         return egg;
     }
 
+    // As a finger does it: held on the joypad toward the goal, and turned toward it again every tenth of a second.
+    void HoldToward(Vec3 goal, double seconds) {
+        constexpr float STRETCH = 130;
+        constexpr double LOOK_SECONDS = 0.1;
+        const Engine::Vec2 middle = Engine::Vec2(Engine::Screen::Size()) * 0.5F;
+        Engine::Input::QueuePointerPress(middle);
+        engine.RunFrames(1);
+        for (double spent = 0; spent < seconds && glm::distance(Hero().Position(), goal) > 0.3F;
+             spent += LOOK_SECONDS) {
+            const Vec3 toward = goal - Hero().Position();
+            Engine::Input::QueuePointerMove(middle + Normalized(Engine::Vec2(toward.x, toward.z)) * STRETCH);
+            engine.RunSeconds(LOOK_SECONDS);
+        }
+        Engine::Input::QueuePointerRelease();
+        engine.RunFrames(1);
+    }
+
     static int WoodOnTheGround() {
         int amount = 0;
         for (const StackableItemBase* piece : Scene::FindComponents<StackableItemBase>())
@@ -73,11 +92,44 @@ TEST_F(ThePlayer, SlidesAlongAWall) {
     EXPECT_GT(Hero().Position().x, 2.5F);
 }
 
+TEST_F(ThePlayer, WalksStraightUpToAWallAhead) {
+    Testing::Spawn(R"({"components": {"NavObstacle": {"_size": [12, 2, 1]}}})", {0, 0, 2.5F});
+    Drag({0, 1}, 0.45);
+    EXPECT_GT(Hero().Position().z, 1.2F);
+    EXPECT_NEAR(Hero().Position().x, 0, 0.05F);
+}
+
 // Pushed straight at its middle, a round obstacle gives no side to slide along.
 TEST_F(ThePlayer, GoesRoundARoundObstacleInItsWay) {
     Testing::Spawn(R"({"components": {"NavObstacle": {"_radius": 1.2}}})", {0, 0, 2});
     Drag({0, 1}, 2.5);
     EXPECT_GT(Hero().Position().z, 2.5F);
+}
+
+// A finger held toward a place beyond a building, turned toward it again as the hero walks, slides him along the face
+// that he meets and on round its far corner, never back round the near one.
+TEST_F(ThePlayer, HeldTowardAPlaceBeyondABuildingSlidesAlongTheFaceThatItMeets) {
+    struct Walk {
+        Vec3 from;
+        Vec3 to;
+    };
+    // Across the camp, past the corners of the monster box and the smithy.
+    const Walk walks[] = {
+        {{12.83F, 0, 13.5F}, {18, 0, 4.6F}}, {{12.6F, 0, 13.2F}, {17, 0, 6}},    {{13.2F, 0, 13.5F}, {19.5F, 0, 4}},
+        {{18, 0, 4.6F}, {12.83F, 0, 13.5F}}, {{16.5F, 0, 13.5F}, {11.5F, 0, 5}}, {{11, 0, 13}, {17, 0, 8.5F}},
+        {{17, 0, 8.5F}, {11, 0, 13}},        {{18.5F, 0, 13.5F}, {25, 0, 8}},    {{25, 0, 8}, {18.5F, 0, 13.5F}},
+        {{19, 0, 9}, {25, 0, 14}},           {{25, 0, 14}, {19, 0, 9}},
+    };
+    for (const Walk& walk : walks) {
+        const Vec3 straight = Engine::Navigation::WalkStraight(walk.from, walk.to).value_or(walk.to);
+        EXPECT_GT(glm::distance(straight, walk.to), 0.5F) << "nothing stands in the way from " << walk.from.x << ", "
+                                                          << walk.from.z << " to " << walk.to.x << ", " << walk.to.z;
+        PlaceHero(walk.from);
+        HoldToward(walk.to, 12);
+        EXPECT_LT(glm::distance(Hero().Position(), walk.to), 0.5F)
+            << "from " << walk.from.x << ", " << walk.from.z << " toward " << walk.to.x << ", " << walk.to.z
+            << " stopped at " << Hero().Position().x << ", " << Hero().Position().z;
+    }
 }
 
 TEST_F(ThePlayer, FightsWhatComesIntoReachAndThenRests) {

@@ -152,6 +152,7 @@ private:
     void ChangeAbilityLevelTask(E_AbilityType type, int level);
     void ChangeLevel(int levelValue);
     void ShowHpBar();
+    bool SlideToward(float heading, bool keepsToItsSide);
 
     void EquipWeaponTask(const std::shared_ptr<WeaponStatus>& equipingMainWeaponStatus);
     void UnEquipMainWeaponTask(const std::shared_ptr<WeaponStatus>& equipingMainWeaponStatus);
@@ -183,6 +184,8 @@ private:
     Ref<CharacterHUD::CharacterHUDBase> _hud;
     Ref<Transform> _referenceCamTF;
     bool _usingShortCut = false;
+    // The side, 1 or -1, to which the stick's goal last stepped aside, or 0 when it lay ahead.
+    float _sideStep = 0;
 };
 
 } // namespace Tavrel::ArcadeWorld::ForCharacter

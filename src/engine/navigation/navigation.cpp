@@ -15,6 +15,7 @@ constexpr float PATH_END_REACH = 4;
 constexpr float ON_MESH_TOLERANCE = 0.01F;
 constexpr std::size_t MAX_PATH_POLYGONS = 4096;
 constexpr std::size_t MAX_STRAIGHT_POLYGONS = 256;
+constexpr std::size_t MAX_SLIDE_POLYGONS = 16;
 
 } // namespace
 
@@ -45,6 +46,42 @@ std::optional<Vec3> Navigation::WalkStraight(Vec3 from, Vec3 to) {
     const auto start = query ? query->Nearest(from, PATH_END_REACH) : std::nullopt;
     std::array<dtPolyRef, MAX_STRAIGHT_POLYGONS> polygons;
     return start ? std::optional(query->WalkStraight(*start, to, polygons).end) : std::nullopt;
+}
+
+std::optional<Navigation::RimWalk> Navigation::WalkAlongRim(Vec3 from, Vec3 to) {
+    // In short steps, so that the walk follows a curved rim round instead of leaving it at a tangent.
+    constexpr int STEPS = 4;
+    constexpr int MOST_STEPS = 3 * STEPS;
+    constexpr float STOPPED = 1e-3F;
+    // Of the widest angle by which the rim may turn the walk.
+    constexpr float WIDEST_TURN_COSINE = 0.45F;
+    const NavQuery* query = NavWorld::Instance().AgentQuery();
+    const auto start = query ? query->Nearest(from, PATH_END_REACH) : std::nullopt;
+    if (!start)
+        return std::nullopt;
+    const Vec3 wanted(to.x - start->position.x, 0, to.z - start->position.z);
+    const float length = glm::length(wanted);
+    const float stepLength = length / STEPS;
+    const Vec3 direction = Normalized(wanted);
+    Vec3 heading = direction;
+    float left = length;
+    NavPoint at = *start;
+    std::array<dtPolyRef, MAX_SLIDE_POLYGONS> polygons;
+    for (int step = 0; step < MOST_STEPS && left > STOPPED; ++step) {
+        const float tried = std::min(stepLength, left);
+        const NavQuery::Walk slide = query->Slide(at, at.position + heading * tried, polygons);
+        const Vec3 moved(slide.end.x - at.position.x, 0, slide.end.z - at.position.z);
+        const float gone = glm::length(moved);
+        // A face met almost head on, or a corner, stops it rather than send it sideways or back.
+        if (slide.polygonCount == 0 || gone < STOPPED || glm::dot(moved, direction) < gone * WIDEST_TURN_COSINE)
+            break;
+        // Turned by the rim, the walk goes on the way that the rim turned it.
+        if (gone < tried * (1 - STOPPED))
+            heading = moved / gone;
+        left -= gone;
+        at = {polygons[slide.polygonCount - 1], slide.end};
+    }
+    return RimWalk{at.position, left > STOPPED + length * STOPPED};
 }
 
 void Navigation::WalkStraightToEach(Vec3 from, std::span<Vec3> targets) {

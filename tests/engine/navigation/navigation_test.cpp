@@ -206,4 +206,31 @@ TEST_F(NavigationTest, AHuddleSpreadsOutAndComesToRest) {
             EXPECT_GT(glm::distance(Where(*agents[i]), Where(*agents[j])), 0.65F);
 }
 
+TEST_F(NavigationTest, AWalkAlongTheRimSlidesOnAlongAFaceMetAtASlantAndStopsAtOneMetHeadOn) {
+    // Its face toward the walker lies along z = 0.75.
+    Spawn(R"({"components": {"NavObstacle": {"_size": [4, 2, 2]}}})", {0, 0, 2});
+    struct Case {
+        Vec3 from;
+        Vec3 to;
+        bool isBlocked;
+        Vec3 end;
+    };
+    const Case cases[] = {
+        {{0, 0, -5}, {1, 0, -5}, false, {1, 0, -5}},
+        {{0, 0, 0.75F}, {0.5F, 0, 1.62F}, false, {1, 0, 0.75F}},
+        {{0, 0, 0.75F}, {-0.5F, 0, 1.62F}, false, {-1, 0, 0.75F}},
+        {{1.8F, 0, 0.75F}, {2.6F, 0, 1.35F}, false, {2.8F, 0, 0.75F}},
+        {{0, 0, 0.75F}, {0, 0, 1.75F}, true, {0, 0, 0.75F}},
+        // Leaning too little to slide, next to a corner: the floor round the corner is nearer what lies ahead.
+        {{-1.8F, 0, 0.75F}, {-1.6F, 0, 1.73F}, true, {-1.8F, 0, 0.75F}},
+    };
+    for (const Case& walk : cases) {
+        const auto reached = Navigation::WalkAlongRim(walk.from, walk.to);
+        ASSERT_TRUE(reached);
+        EXPECT_EQ(reached->isBlocked, walk.isBlocked) << walk.to.x << ", " << walk.to.z;
+        EXPECT_THAT(reached->end, IsNear(walk.end, 0.1F)) << walk.to.x << ", " << walk.to.z;
+    }
+    EXPECT_FALSE(Navigation::WalkAlongRim({30, 0, 0}, {31, 0, 0}));
+}
+
 } // namespace
