@@ -273,7 +273,7 @@ struct Onward {
 
 const Onward ONWARD[] = {
     {41, "CH3_Spawn_Pumpkin", 3.8, "CH3_Spawn_Wood_Elite", Then(TO_THE_GRAVEYARD, {{-40, 20}})},
-    {42, "CH3_Spawn_Wood_Elite", 4.1, "CH3_Spawn_Skeleton"},
+    {42, "CH3_Spawn_Wood_Elite", 4.1, "CH3_Spawn_Skeleton", Then(TO_THE_GRAVEYARD, {{-40, 20}})},
 };
 
 TEST(ArrowWalk, TheHeroHeldTowardTheNextClearingFromAllRoundTheMiddleOfTheLastWalksThere) {
