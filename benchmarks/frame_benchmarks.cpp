@@ -164,6 +164,22 @@ void SwitchObstacle(benchmark::State& state) {
     }
 }
 
+// What the hero's steering asks of the navigation in a frame while the stick is held, at the most: a walk along the rim
+// for each of its five headings, among the woods.
+void SteerAmongTheWoods(benchmark::State& state) {
+    constexpr int HEADINGS = 5;
+    const Stage stage;
+    AddWoods();
+    Navigation::SamplePosition({}, 2);
+    for (auto _ : state) {
+        const Vec3 from = Anywhere(HERD_REACH);
+        for (int heading = 0; heading < HEADINGS; ++heading) {
+            const float angle = Random::Range(0.0F, 6.2832F);
+            benchmark::DoNotOptimize(Navigation::WalkAlongRim(from, from + Vec3(std::sin(angle), 0, std::cos(angle))));
+        }
+    }
+}
+
 BENCHMARK(Frame)
     ->ArgNames({"active", "inactive", "agents"})
     ->Args({0, 0, 0})
@@ -175,5 +191,6 @@ BENCHMARK(Frame)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildNavigationMesh)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchObstacle)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteerAmongTheWoods)->Unit(benchmark::kMicrosecond);
 
 } // namespace
