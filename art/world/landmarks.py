@@ -361,7 +361,7 @@ def _meadow():
     stone, hay = standing_stone(P.STONE, P.MAGIC), decor.hay_bale()
     lamp = decor.lamp_post(P.WOOD_DARK, P.FLAME_CORE)
     return [
-        (tent(P.ORANGE, P.CREAM).turn(y=-20), (-3.2, 10.2)),
+        (tent(P.ORANGE, P.CREAM).turn(y=-20), (-2.2, 13.8)),
         (decor.signpost(), (3.4, -1.9)),
         (Underfoot(flower_bed(P.WHITE, P.YELLOW)), (-2.1, -2.5)),
         (bench().turn(y=20), (14.4, -1.7)),
@@ -372,7 +372,8 @@ def _meadow():
         (lamp, (15, 16)),
         (lamp, (21, 16)),
         (stores(), (24.9, -0.8)),
-        (well(P.STONE, P.TEAL), (22.8, 1.2)),
+        # South of the straight way from the rocks to the coop.
+        (well(P.STONE, P.TEAL), (23.3, -1.7)),
         (Underfoot(decor.sunflowers()), (20.8, -1.5)),
         (windmill(), (12.4, 28.4)),
         (cottage(P.CREAM, P.CLAY), (40.6, 16.8)),
@@ -386,7 +387,7 @@ def _meadow():
         *_at_rim("field", Underfoot(decor.sunflowers()), 140, -140, beyond=-0.5),
         *_at_rim("warren", vegetable_bed(), 100, -90, beyond=-0.2),
         *_at_rim("bamboo", bamboo(), -110, -75, -35, 35, 70, 105, beyond=0.4),
-        *_at_rim("toadstools", giant_toadstool(P.RED), -35, 55, beyond=0.7),
+        *_at_rim("toadstools", giant_toadstool(P.RED), -35, -80, beyond=0.7),
         *_at_rim("bog", giant_toadstool(P.PURPLE), 10, beyond=0.9),
         *_at_rim("slime ring", stone, -50, -17, 17, 50, 85, beyond=-0.5),
         *_at_rim("beach", tent(P.SKY, P.WHITE), 60, beyond=1),
@@ -422,7 +423,8 @@ def _graveyard():
         (crypt().scale(1.25), _rim("crypt", 0, 1.8)),
         *_at_rim("crypt", standing_stone(P.TOMB_DARK, P.SWAMP), -62, -32, 32, 62, beyond=-0.8),
         *_at_rim("lychgate", lamp, 140, -140, beyond=-0.8),
-        *_at_rim("pumpkin patch", cottage(P.TOMB_DARK, P.PURPLE), 45, beyond=1.6),
+        # West of the ways from the lychgate and from the patch to the old wood.
+        *_at_rim("pumpkin patch", cottage(P.TOMB_DARK, P.PURPLE), -70, beyond=1.6),
         *_at_rim("pumpkin patch", cart(decor.pumpkins()), 150, beyond=-0.9),
         # Underfoot, since the ways to the old wood cross the patch.
         *_at_rim("pumpkin patch", Underfoot(decor.pumpkins()), -65, 15, 55, 180, beyond=-1.6),

@@ -80,7 +80,7 @@ CLEARINGS = {
     "ruins": Clearing((89, 72), 6, trees=2, rocks=2, bearing=80),
     "temple": Clearing((81, 87), 8),
     # Graveyard
-    "lychgate": Clearing((-31, 19), 5.8, trees=3, bearing=-50),
+    "lychgate": Clearing((-31, 19), 5.8, trees=3),
     "pumpkin patch": Clearing((-45, 20), 6.4, rocks=3, bearing=-110),
     "allotment": Clearing((-30, 34), 6.2, trees=2, rocks=2),
     "mire": Clearing((-54, 33), 6.2, trees=3, bearing=-100),
@@ -131,9 +131,11 @@ TRAILS = [
     [(21.6, 8.7), (33.5, 20.85)],  # the smithy to the warren and its nest
     ["pasture", "coop"],
     # Straight between the places that the first quests lead to in turn: the cats to the penguins, the mushrooms to the
-    # foxes, and the camp's chest to the slime in the bog.
+    # foxes (from the glade, and from the mushrooms' clearing up through the bank north of the glade), and the camp's chest
+    # to the slime in the bog.
     ["crossroads", "shore"],
     [(-1.5, 6.0), "den"],
+    [(-14.9, 1.2), (-5.3, 8.2), (-1.5, 9.0)],
     [(15.2, 5.2), "bog"],
     # In the desert: from the gate to the spiders, on to the cacti to the north, from the caravan to the oasis, from the
     # dunes to the spider pit, and from the fossils to the goblin camp.
@@ -141,8 +143,10 @@ TRAILS = [
     ["caravan", "oasis"],
     ["dunes", "spider pit"],
     ["fossils", "goblin camp"],
-    # In the graveyard: from the pumpkins to the old wood, past the mire.
+    # In the graveyard: from the pumpkins to the old wood, past the mire, and from the lychgate to the old wood, across the
+    # ponds.
     ["pumpkin patch", "old wood"],
+    ["lychgate", "old wood"],
     ["beach", "shore", "bamboo", "slime ring", "den", "crossroads", "bog", "thicket", "hollow", (-12, 8), "toadstools"],
     ["west landing", (-31, 2), (-31, 12), "lychgate", "allotment", "wisps", "ossuary", "crypt"],
     ["caravan", "cactus flat", "dunes", "thorns", "goblin camp", "temple", "ruins", "spider pit", "dry well", "gulch", "webs",
@@ -249,6 +253,8 @@ LOCKS = [
     Lock("North", (18, 29.2), 0, "EggDelivered", 1.0),
     Lock("East", (41.2, 5), 68, "EggDelivered"),
     Lock("West", (-6.5, 0), 112, "EggDelivered"),
+    # Across the way from the mushrooms up to the glade, where the west lock's cut ground meets it.
+    Lock("WestNorth", (-6.42, 7.38), 54, "EggDelivered", 1.0),
 ]
 
 
@@ -372,7 +378,7 @@ def camp_ways():
 
 
 # A quest received while the hero fights in a clearing sends him on to a place beyond it.
-QUEST_WAYS = [("pumpkin patch", "old wood"), ("old wood", "tombs")]
+QUEST_WAYS = [("toadstools", "den"), ("pumpkin patch", "old wood"), ("old wood", "tombs")]
 FOUGHT_IN = 0.6  # of a clearing's radius, round its middle
 
 

@@ -169,9 +169,9 @@ const Leg LEGS[] = {
     {nullptr, 39, "CH3_Spawn_Ghost", IN_A_CLEARING},
     // The gravekeeper's quest before this one has the hero chop wood, which he may do in the meadow.
     {nullptr, 122, "CH3_Spawn_Pumpkin", IN_A_CLEARING, nullptr, TO_THE_GRAVEYARD},
-    // The upgrades that the quest before asks for may be bought at the camp: from there the way runs on from the
-    // lychgate into the pumpkin patch, from where the old wood lies clear of the pond.
-    {nullptr, 41, "CH3_Spawn_Wood_Elite", IN_A_CLEARING, nullptr, Then(TO_THE_GRAVEYARD, {{-40, 20}})},
+    // The upgrades that the quest before asks for may be bought at the camp: from there the way runs to the lychgate,
+    // from where the old wood lies straight ahead across the ponds.
+    {nullptr, 41, "CH3_Spawn_Wood_Elite", IN_A_CLEARING, nullptr, TO_THE_GRAVEYARD},
     {nullptr, 123, "CH3_Spawn_Ghost", IN_A_CLEARING},
     {nullptr, 42, "CH3_Spawn_Skeleton", IN_A_CLEARING},
 };
@@ -272,6 +272,7 @@ struct Onward {
 };
 
 const Onward ONWARD[] = {
+    {24, "CH1_Spawn_Mushroom", 3.4, "CH_Spawn_Fox"},
     {41, "CH3_Spawn_Pumpkin", 3.8, "CH3_Spawn_Wood_Elite", Then(TO_THE_GRAVEYARD, {{-40, 20}})},
     {42, "CH3_Spawn_Wood_Elite", 4.1, "CH3_Spawn_Skeleton", Then(TO_THE_GRAVEYARD, {{-40, 20}})},
 };

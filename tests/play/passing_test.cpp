@@ -1,6 +1,7 @@
 #include "support/driven_game.h"
 #include "support/straight_walker.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,6 +28,14 @@ constexpr Place GLADE = {"the glade", 0, 0};
 constexpr Place TRAIL = {"the trail from the glade", 9, 1.5};
 
 constexpr double ARRIVED = 0.3;
+// The hero may stop this long, as a player's finger wavers; longer is standing stuck.
+constexpr double LONGEST_PAUSE = 0.5;
+
+bool ShowsTheSmithysScreen(const nlohmann::json& state) {
+    return std::ranges::any_of(state["buttons"], [](const nlohmann::json& button) {
+        return button["path"].get<std::string>().starts_with("Hud/Screens/ChestManagementView/");
+    });
+}
 
 class Passing : public testing::Test {
 protected:
@@ -43,29 +52,47 @@ protected:
         return StraightWalker(game).WalkTo({place.x, place.z}, ARRIVED);
     }
 
+    // Walks straight between every two of the camp's places, both ways: the hero arrives without standing stuck, and
+    // no quest view opens on the way.
+    void WalkBetweenEveryTwoPlaces() {
+        ASSERT_TRUE(WalkIntoTheCamp());
+        const Place* at = &CAMP[0];
+        const auto walkTo = [&](const Place& to) {
+            const StraightWalker::Walk walk = WalkStraightTo(to);
+            const std::string route = fmt::format("from {} to {}", at->name, to.name);
+            EXPECT_EQ(walk.popup, "") << route;
+            EXPECT_TRUE(walk.arrived) << route << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
+            EXPECT_LE(walk.longestStill, LONGEST_PAUSE) << route << ": stood " << walk.longestStill << " s at ("
+                                                        << walk.stillAt.x << ", " << walk.stillAt.z << ")";
+            at = &to;
+            // A built smithy opens its screen to a hero who steps on its door, and he closes it before walking on.
+            game.Do("wait 1");
+            if (ShowsTheSmithysScreen(game.Do("state")))
+                game.Do("tap BTN_Close");
+        };
+        for (const Place& from : CAMP)
+            for (const Place& to : CAMP)
+                if (&from < &to) {
+                    if (at != &from)
+                        walkTo(from);
+                    walkTo(to);
+                    walkTo(from);
+                }
+        EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
+    }
+
     const TemporaryFolder data;
     DrivenGame game{data};
 };
 
 TEST_F(Passing, NoQuestViewOpensOnAStraightWalkBetweenTwoOfTheCampsPlaces) {
-    ASSERT_TRUE(WalkIntoTheCamp());
-    const Place* at = &CAMP[0];
-    const auto walkTo = [&](const Place& to) {
-        const StraightWalker::Walk walk = WalkStraightTo(to);
-        EXPECT_EQ(walk.popup, "") << "from " << at->name << " to " << to.name;
-        if (!walk.arrived)
-            std::cout << "the straight walk from " << at->name << " to " << to.name << " is blocked\n";
-        at = &to;
-    };
-    for (const Place& from : CAMP)
-        for (const Place& to : CAMP)
-            if (&from < &to) {
-                if (at != &from)
-                    walkTo(from);
-                walkTo(to);
-                walkTo(from);
-            }
-    EXPECT_EQ(game.Do("state")["errors"], 0) << game.Log();
+    WalkBetweenEveryTwoPlaces();
+}
+
+// The smithy stands on its pad now, and its door is one of the places.
+TEST_F(Passing, NoQuestViewOpensNorDoesTheHeroStandStuckBetweenTheCampsPlacesOnceTheSmithyIsBuilt) {
+    ASSERT_EQ(game.Do("autoplay step IncubatorBuilt")["step"], "IncubatorBuilt");
+    WalkBetweenEveryTwoPlaces();
 }
 
 TEST_F(Passing, NoQuestViewOpensOnTheWayBetweenTheGladeAndAnyOfTheCampsPlaces) {
@@ -89,12 +116,6 @@ TEST_F(Passing, WalkingUpToTheGuideOpensHisQuest) {
             << "from " << from.name;
         game.Do("tap BTN_Close");
     }
-}
-
-bool ShowsTheSmithysScreen(const nlohmann::json& state) {
-    return std::ranges::any_of(state["buttons"], [](const nlohmann::json& button) {
-        return button["path"].get<std::string>().starts_with("Hud/Screens/ChestManagementView/");
-    });
 }
 
 // The smithy is finished while the hero stands on its pad, paying the last of its price; its door is that same spot.
