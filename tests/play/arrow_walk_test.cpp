@@ -191,7 +191,16 @@ class Journey {
 public:
     Journey() : _game(_data) {}
 
-    void Play(const std::string& command) { _frames = _game.Do(command)["frame"].get<double>(); }
+    void Play(const std::string& command) {
+        _state = _game.Do(command);
+        _frames = _state["frame"].get<double>();
+    }
+
+    // Whether the quest is under way now; the autoplayer's way may have done it before it came to this leg.
+    bool IsUnderWay(int quest) const {
+        const nlohmann::json& quests = _state["quests"];
+        return std::find(quests.begin(), quests.end(), quest) != quests.end();
+    }
 
     // A pause writes everything, the hero's place too. Gives the clock of that moment.
     std::string CopyInto(const TemporaryFolder& copy) {
@@ -208,6 +217,7 @@ public:
 private:
     TemporaryFolder _data;
     DrivenGame _game;
+    nlohmann::json _state;
     double _frames = 0;
 };
 
@@ -245,6 +255,10 @@ TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandin
             journey.Play(fmt::format("autoplay step {}", leg.step));
         else
             journey.Play(fmt::format("autoplay quest {}", leg.quest));
+        if (!isStep && !journey.IsUnderWay(leg.quest)) {
+            ADD_FAILURE() << "quest " << leg.quest << " was done before its walk could begin";
+            continue;
+        }
         const TemporaryFolder copy;
         DrivenGame game(copy, {"--clock", journey.CopyInto(copy)});
         game.Do("boot");
@@ -282,6 +296,7 @@ TEST(ArrowWalk, TheHeroHeldTowardTheNextClearingFromAllRoundTheMiddleOfTheLastWa
     Journey journey;
     for (const Onward& onward : ONWARD) {
         journey.Play(fmt::format("autoplay quest {}", onward.quest));
+        ASSERT_TRUE(journey.IsUnderWay(onward.quest)) << "quest " << onward.quest << " was done before its walks";
         const std::string name = fmt::format("quest {}", onward.quest);
         const StraightWalker::Place middle = PlaceOf(GROUPS, onward.group);
         // The hero is brought to the middle once, and each walk begins on a copy of that game.

@@ -140,6 +140,15 @@ TEST(Drive, NamesWhatTheGameSceneLacksInsteadOfPlayingIt) {
     }
 }
 
+TEST(Drive, AutoplayToAQuestAlreadyDoneStopsAtOnce) {
+    const TemporaryFolder data;
+    DrivenGame game(data);
+    const double frame = game.Do("autoplay quest 2")["frame"];
+    const nlohmann::json state = game.Do("autoplay quest 1");
+    EXPECT_EQ(state["frame"], frame);
+    EXPECT_EQ(state["errors"], 0) << game.Log();
+}
+
 TEST(Drive, ASecondCopyIsRefusedUntilTheFirstIsKilled) {
     const TemporaryFolder data;
     DrivenGame first(data);

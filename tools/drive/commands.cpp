@@ -119,7 +119,10 @@ Goal ReadGoal(Arguments& arguments) {
         return After(arguments.Number(0, MAX_SECONDS));
     if (arguments.Accept("quest")) {
         const auto quest = static_cast<int>(arguments.Integer(1, std::numeric_limits<int>::max()));
-        return {[quest] { return Tavrel::QuestManager::IsQuestInActive(quest); }};
+        // A quest already done is past as well: waiting for it to be under way would wait for ever.
+        return {[quest] {
+            return Tavrel::QuestManager::IsQuestInActive(quest) || Tavrel::QuestManager::IsQuestCompleted(quest);
+        }};
     }
     if (arguments.Accept("stage")) {
         const auto stage = static_cast<int>(arguments.Integer(1, LAST_STAGE));
@@ -171,7 +174,9 @@ constexpr Command COMMANDS[] = {
     {"shot FILE", "write the screen as PNG", Shot},
     {"state", "report the frame, the errors logged and what is on the screen", State},
     {"autoplay GOAL",
-     "play until 'step NAME', 'quest ID' is under way, 'stage N' or the 'end', or 'for SECONDS'; report as state does",
+     "play until 'step NAME', 'quest ID' is under way or done, 'stage N' or the 'end', or 'for SECONDS'; report as "
+     "state "
+     "does",
      Autoplay},
     {"monkey FRAMES", "play at random, then report as state does", Monkey},
     {"bench SECONDS [idle]", "draw and measure every frame", Benchmark},
