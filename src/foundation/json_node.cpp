@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/readable_json.h"
 #include "foundation/collection_extensions.h"
 
 namespace Halvora::Util {
@@ -14,6 +15,8 @@ namespace {
 // Builds the tree from the parser's events, which unlike its own tree still have each number's written digits.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit TreeBuilder(const Engine::ReadableJson& readable) : _readable(readable) {}
+
     JsonNode TakeRoot() { return std::move(_root); }
 
     bool null() override { return Put(JsonNode()); }
@@ -26,20 +29,27 @@ public:
         std::ranges::replace(text, ',', '.');
         return Put(std::move(text));
     }
-    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool string(string_t& value) override {
+        const bool isMended = _readable.IsMended(_strings++);
+        return Put(isMended ? JsonNode::Mended(std::move(value)) : JsonNode(std::move(value)));
+    }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(JsonNode::Object()); }
     bool start_array(size_t) override { return Open(JsonNode::Array()); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        _open.back().nextKey = std::move(name);
+        ++_strings;
+        if (_skippedDepth == 0) {
+            _open.back().nextKey = std::move(name);
+        }
         return true;
     }
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
 private:
-    // Trees are walked recursively, so a damaged file must not nest without bound.
+    // Trees are walked recursively, so a damaged file must not nest without bound. What lies deeper is left out: no
+    // record nests so deep, so it can only be a member that the game does not read, or damage of a member that does.
     static constexpr size_t MAX_DEPTH = 64;
 
     struct OpenNode {
@@ -48,17 +58,30 @@ private:
     };
 
     bool Open(JsonNode node) {
-        _open.push_back({std::move(node), {}});
-        return _open.size() <= MAX_DEPTH;
+        if (_skippedDepth > 0 || _open.size() == MAX_DEPTH) {
+            ++_skippedDepth;
+        }
+        if (_skippedDepth <= 1) {
+            _open.push_back({std::move(node), {}});
+        }
+        return true;
     }
 
     bool Close() {
+        if (_skippedDepth > 1) {
+            --_skippedDepth;
+            return true;
+        }
+        _skippedDepth = 0;
         JsonNode finished = std::move(_open.back().node);
         _open.pop_back();
         return Put(std::move(finished));
     }
 
     bool Put(JsonNode node) {
+        if (_skippedDepth > 0) {
+            return true;
+        }
         if (_open.empty()) {
             _root = std::move(node);
         } else if (OpenNode& parent = _open.back(); parent.node.IsObject()) {
@@ -69,29 +92,13 @@ private:
         return true;
     }
 
+    const Engine::ReadableJson& _readable;
+    size_t _strings = 0;
+    // The containers open from the first that is kept empty, which stands for everything in it, down.
+    size_t _skippedDepth = 0;
     JsonNode _root;
     std::vector<OpenNode> _open;
 };
-
-// The save text leaves most control characters in a string as they are, which strict JSON forbids.
-std::string EscapeControlCharacters(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    bool isInString = false;
-    bool isAfterBackslash = false;
-    for (const char c : text) {
-        if (isInString && static_cast<unsigned char>(c) < ' ') {
-            escaped += fmt::format("\\u{:04x}", static_cast<int>(c));
-        } else {
-            escaped += c;
-        }
-        if (c == '"' && !isAfterBackslash) {
-            isInString = !isInString;
-        }
-        isAfterBackslash = c == '\\' && !isAfterBackslash;
-    }
-    return escaped;
-}
 
 void WriteQuoted(std::string_view text, std::string& out) {
     constexpr std::string_view ESCAPED = "\\\"\n\r\t\b\f";
@@ -115,9 +122,16 @@ JsonNode::JsonNode(int64_t value) : JsonNode(fmt::to_string(value)) {}
 JsonNode::JsonNode(float value) : JsonNode(fmt::to_string(value)) {}
 JsonNode::JsonNode(double value) : JsonNode(fmt::to_string(value)) {}
 
+JsonNode JsonNode::Mended(std::string text) {
+    JsonNode node(std::move(text));
+    node._isMended = true;
+    return node;
+}
+
 std::optional<JsonNode> JsonNode::Parse(std::string_view text) {
-    TreeBuilder builder;
-    if (!nlohmann::json::sax_parse(EscapeControlCharacters(text), &builder)) {
+    const Engine::ReadableJson readable = Engine::ReadableJson::Of(text);
+    TreeBuilder builder(readable);
+    if (!nlohmann::json::sax_parse(readable.text, &builder)) {
         return std::nullopt;
     }
     return builder.TakeRoot();
@@ -165,7 +179,7 @@ std::string JsonNode::ToString() const {
 }
 
 std::string JsonNode::ToStrictJson() const {
-    return EscapeControlCharacters(ToString());
+    return Engine::ReadableJson::Of(ToString()).text;
 }
 
 void JsonNode::WriteTo(std::string& out) const {

@@ -24,7 +24,12 @@ public:
 
     static JsonNode Object() { return JsonNode(Kind::Object); }
     static JsonNode Array() { return JsonNode(Kind::Array); }
-    // Nothing when the text is not well-formed.
+    // A text in which the reader put U+FFFD for what it could not hold.
+    static JsonNode Mended(std::string text);
+    // Nothing when the text is not well-formed. Otherwise a value that a strict reader cannot hold costs only itself:
+    // a number too large for a double is the text of its digits, which converts to no number, and a string with a
+    // lone UTF-16 surrogate, an unknown escape or bytes that are not UTF-8 is mended. Whatever nests deeper than any
+    // record does is left out: the array or object at the deepest level kept stays empty.
     static std::optional<JsonNode> Parse(std::string_view text);
 
     // True for the placeholder, and for JSON's null.
@@ -44,6 +49,8 @@ public:
     void Add(JsonNode item) { _children.push_back(std::move(item)); }
 
     const std::string& Text() const { return _text; }
+    // True for a text that the reader mended: it is not what was stored.
+    bool IsMended() const { return _isMended; }
     // The fallback stands for a missing node only: a text that is no number reads as 0.
     int AsInt(int whenMissing = 0) const;
     int64_t AsLong(int64_t whenMissing = 0) const;
@@ -53,7 +60,8 @@ public:
 
     // The text form of the save files, with every scalar quoted: {"a":"1", "b":[ "2", "3" ]}
     std::string ToString() const;
-    // The same with every control character escaped, as other programs require.
+    // The same as strict JSON, which other programs require: control characters escaped, and what strict JSON cannot
+    // hold mended.
     std::string ToStrictJson() const;
 
 private:
@@ -64,6 +72,7 @@ private:
 
     Kind _kind = Kind::Missing;
     std::string _text;
+    bool _isMended = false;
     std::vector<std::string> _keys;
     std::vector<JsonNode> _children;
 };

@@ -25,7 +25,8 @@ public:
     static constexpr const char* DefaultFormatForDateTime = "yyyy/MM/dd HH:mm:ss";
 
     // Sets every bool, int, enum, int64_t, float and text field from the cell of its name; a missing or malformed cell
-    // gives 0, false or "". Fields of other types are left alone. False only for a missing node.
+    // gives 0, false or "", and so does a text that the reader had to mend. Fields of other types are left alone. False
+    // only for a missing node.
     template <class T>
     static bool DecodeTo(const JsonNode& jsonNode, T& o) {
         if (jsonNode.IsMissing()) {
@@ -115,7 +116,7 @@ private:
         } else if constexpr (std::is_same_v<Field, float>) {
             field = cell.AsFloat();
         } else if constexpr (std::is_same_v<Field, std::string>) {
-            field = cell.Text();
+            field = cell.IsMended() ? std::string() : cell.Text();
         } else if constexpr (std::is_enum_v<Field>) {
             field = EnumFromName<Field>(cell.Text()).value_or(static_cast<Field>(cell.AsInt()));
         }

@@ -28,12 +28,13 @@ public:
     }
 
     // A collection that does not read at all keeps what it held; one with some elements that do not read keeps the
-    // others.
+    // others. A text that the reader had to mend is damage, but its elements that read are kept.
     template <class Collection>
     void ReadCollection(const char* key, Collection& collection) {
         const Halvora::Util::JsonNode& member = _node[key];
         if (!IsScalar(member) ||
-            CollectionText::TryDeserialize(member.Text(), collection) != CollectionText::Reading::Whole) {
+            CollectionText::TryDeserialize(member.Text(), collection) != CollectionText::Reading::Whole ||
+            member.IsMended()) {
             MarkDamaged(key);
         }
     }

@@ -113,13 +113,13 @@ private:
     static void ParseTable(Table& table, std::string_view tableName, std::string_view jsonString, RowDecoder decode);
 
     // Each cell would otherwise read without a word: a number that does not parse is 0, and so is a cell that holds
-    // nothing (an object, an array, null or the empty text).
+    // nothing (an object, an array, null or the empty text). A text that the reader had to mend reads as "".
     template <class Field>
     static bool Fits(const Util::JsonNode& cell) {
         if constexpr (std::is_arithmetic_v<Field>) {
             return Util::CollectionExtensions::TryParse<Field>(cell.Text()).has_value();
         } else {
-            return true;
+            return !cell.IsMended();
         }
     }
 

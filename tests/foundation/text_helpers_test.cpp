@@ -69,9 +69,67 @@ TEST(JsonNode, WritesTheSaveFormAndReadsItBack) {
 }
 
 TEST(JsonNode, RefusesMalformedText) {
-    for (const std::string& text :
-         std::vector<std::string>{"", "{}}", R"({"a":"1)", std::string(100000, '[') + std::string(100000, ']')}) {
+    for (const std::string& text : std::vector<std::string>{"", "{}}", R"({"a":"1)", R"({"a":"\ud800)", "[1e400x]",
+                                                            "[-]", "[01]", "{\"a\":\"1\"}\xff"}) {
         EXPECT_FALSE(JsonNode::Parse(text)) << text.substr(0, 10);
+    }
+}
+
+// A value that a strict reader cannot hold costs only itself: the members before and after it read as they were.
+TEST(JsonNode, AValueTheReaderCannotHoldCostsOnlyItself) {
+    struct Case {
+        const char* stored;
+        const char* text;
+        bool isMended;
+    };
+    const Case CASES[] = {
+        {"1e400", "1e400", false},
+        {"-1E+400", "-1E+400", false},
+        {"2e308", "2e308", false},
+        {"1e-400", "1e-400", false},
+        {"1.5e308", "1.5e308", false},
+        {R"("\ud800")", "\uFFFD", true},
+        {R"("a\udc00b")", "a\uFFFDb", true},
+        {R"("\ud800\u0041")", "\uFFFDA", true},
+        {R"("\ud83d\ude00")", "\U0001F600", false},
+        {R"("\q")", "\uFFFD", true},
+        {R"("\u12g4")", "\uFFFD12g4", true},
+        {"\"\xff\"", "\uFFFD", true},
+        {"\"\xc0\xaf\"", "\uFFFD\uFFFD", true},
+        {"\"\xed\xa0\x80\"", "\uFFFD\uFFFD\uFFFD", true},
+        {"\"\xf4\x90\x80\x80\"", "\uFFFD\uFFFD\uFFFD\uFFFD", true},
+        {"\"\xe2\x82\"", "\uFFFD\uFFFD", true},
+        {"\"\xe2\x82\xac\x01\"", "\u20AC\x01", false},
+    };
+    for (const Case& c : CASES) {
+        const std::optional<JsonNode> node =
+            JsonNode::Parse(fmt::format(R"({{"before":"1", "v":{}, "\udfff":[{}], "after":[2]}})", c.stored, c.stored));
+        ASSERT_TRUE(node) << c.stored;
+        EXPECT_EQ((*node)["v"].Text(), c.text) << c.stored;
+        EXPECT_EQ((*node)["v"].IsMended(), c.isMended) << c.stored;
+        EXPECT_EQ((*node)["\uFFFD"].Children().at(0).Text(), c.text) << c.stored;
+        EXPECT_EQ((*node)["before"].Text(), "1") << c.stored;
+        EXPECT_EQ((*node)["after"].Children().at(0).Text(), "2") << c.stored;
+    }
+}
+
+// What nests deeper than any record is left out, and the rest reads.
+TEST(JsonNode, ReadsAroundWhatNestsTooDeep) {
+    for (const size_t depth : {70, 100000}) {
+        const std::optional<JsonNode> node = JsonNode::Parse(R"({"before":"1", "deep":)" + std::string(depth, '[') +
+                                                             "\"x\"" + std::string(depth, ']') + R"(, "after":"2"})");
+        ASSERT_TRUE(node) << depth;
+        EXPECT_EQ((*node)["before"].Text(), "1");
+        EXPECT_EQ((*node)["after"].Text(), "2");
+        size_t levels = 0;
+        for (const JsonNode* level = &(*node)["deep"]; level->IsArray(); level = &level->Children().front()) {
+            ++levels;
+            if (level->Children().empty()) {
+                break;
+            }
+        }
+        EXPECT_GT(levels, 60);
+        EXPECT_LT(levels, 70);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "statics/records/ability_level_up_cost_info.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
+#include "support/unheld_values.h"
 
 namespace Tavrel::SaveData {
 namespace {
@@ -181,8 +182,8 @@ Json ElementsOf(const Json& member) {
 // Every member of every record damaged in every way, and one element of each collection: one line names the record and
 // the member, the bytes are kept, and the other members and elements read as they were written.
 TEST_F(SaveRecords, EachDamagedMemberIsReportedAndCostsOnlyItself) {
-    const auto expectDamage = [&](const RecordTexts& record, const std::string& member, const Json& stored) {
-        FileSaveUtil::Save(record.file, stored.dump());
+    const auto expectDamage = [&](const RecordTexts& record, const std::string& member, const std::string& stored) {
+        FileSaveUtil::Save(record.file, stored);
         const std::string bytes = BytesOf(record.file);
         log.errors.clear();
         SaveDataBase& loaded = RecordOf(record.file);
@@ -194,6 +195,19 @@ TEST_F(SaveRecords, EachDamagedMemberIsReportedAndCostsOnlyItself) {
         std::filesystem::remove(FileSaveUtil::PathOf(record.file) += ".damaged");
         return Json::parse(FileSaveUtil::Load(record.file));
     };
+    const auto expectOthersAsPlayed = [](const Json& played, const Json& written, const std::string& member,
+                                         bool isPlaceRead) {
+        for (const auto& [other, otherValue] : played.items()) {
+            // The hero's place is taken whole or not at all.
+            if (other != member && (isPlaceRead || !member.starts_with("player_pos_"))) {
+                EXPECT_EQ(written[other], otherValue) << other;
+            }
+        }
+    };
+    std::vector<std::string_view> elementDamages{R"("x")"};
+    for (const Testing::UnheldValue& unheld : Testing::UNHELD_VALUES) {
+        elementDamages.emplace_back(unheld.text);
+    }
 
     for (const RecordTexts& record : RECORDS) {
         const Json played = Json::parse(record.played);
@@ -202,39 +216,94 @@ TEST_F(SaveRecords, EachDamagedMemberIsReportedAndCostsOnlyItself) {
                 SCOPED_TRACE(fmt::format("{} {} {}", record.file, member, kind));
                 Json stored = played;
                 damaged ? void(stored[member] = *damaged) : void(stored.erase(member));
-                const Json written = expectDamage(record, member, stored);
-                for (const auto& [other, otherValue] : played.items()) {
-                    // The hero's place is taken whole or not at all.
-                    if (other != member && !(damaged != Json("x") && member.starts_with("player_pos_"))) {
-                        EXPECT_EQ(written[other], otherValue) << other;
-                    }
-                }
+                expectOthersAsPlayed(played, expectDamage(record, member, stored.dump()), member, damaged == Json("x"));
+            }
+            for (const Testing::UnheldValue& unheld : Testing::UNHELD_VALUES) {
+                SCOPED_TRACE(fmt::format("{} {} {}", record.file, member, unheld.kind));
+                Json stored = played;
+                stored[member] = Testing::UNHELD_MARK;
+                expectOthersAsPlayed(played, expectDamage(record, member, Testing::WithUnheld(stored, unheld.text)),
+                                     member, true);
             }
 
             // A status that does not read leaves an empty slot in a list; any other element is left out.
-            Json elements = ElementsOf(value);
+            const Json elements = ElementsOf(value);
             const auto first = std::ranges::find_if(elements, [](const Json& element) { return !element.is_null(); });
             if (!elements.is_structured() || first == elements.end()) {
                 continue;
             }
-            SCOPED_TRACE(fmt::format("{} {} element", record.file, member));
-            Json stored = played;
+            Json marked = elements;
             Json expected = elements;
             const bool isSlot = value.is_string() && first->is_object() && elements.is_array();
             if (elements.is_object()) {
                 const std::string key = first.key();
-                elements[key] = "x";
+                marked[key] = Testing::UNHELD_MARK;
                 expected.erase(key);
             } else {
                 const auto index = static_cast<std::size_t>(first - elements.begin());
-                elements[index] = "x";
+                marked[index] = Testing::UNHELD_MARK;
                 isSlot ? void(expected[index] = nullptr) : expected.erase(index);
             }
-            stored[member] = value.is_string() ? Json(elements.dump()) : elements;
-            const Json written = expectDamage(record, member, stored);
-            EXPECT_EQ(ElementsOf(written[member]), expected);
+            Json stored = played;
+            stored[member] = Testing::UNHELD_MARK;
+            for (const std::string_view damage : elementDamages) {
+                SCOPED_TRACE(fmt::format("{} {} element {}", record.file, member, damage));
+                const std::string damagedElements = Testing::WithUnheld(marked, damage);
+                const std::string text =
+                    Testing::WithUnheld(stored, value.is_string() ? Json(damagedElements).dump() : damagedElements);
+                EXPECT_EQ(ElementsOf(expectDamage(record, member, text)[member]), expected);
+            }
         }
     }
+}
+
+// Members and status fields that the game does not read are no damage, whatever they hold, and the record reads as
+// it would without them.
+TEST_F(SaveRecords, MembersThatTheGameDoesNotReadAreNoDamage) {
+    const std::string deep = std::string(70, '[') + std::string(70, ']');
+    const std::string_view others[] = {deep, "1e400", "-1e400", R"("\ud800")"};
+    const auto withOthers = [&](Json& object) {
+        for (size_t i = 0; i < std::size(others); ++i) {
+            object[fmt::format("other{}", i)] = Testing::UNHELD_MARK;
+        }
+    };
+    // Each object holds its marks in the order in which withOthers added them.
+    const auto writeOthers = [&](const Json& marked) {
+        std::string text = marked.dump();
+        const std::string mark = Testing::UNHELD_MARK.dump();
+        for (size_t i = 0, at = text.find(mark); at != std::string::npos; at = text.find(mark), ++i) {
+            text.replace(at, mark.size(), others[i % std::size(others)]);
+        }
+        return text;
+    };
+    for (const RecordTexts& record : RECORDS) {
+        Json stored = Json::parse(record.played);
+        for (auto& [member, value] : stored.items()) {
+            Json elements = ElementsOf(value);
+            if (!elements.is_structured()) {
+                continue;
+            }
+            for (Json& element : elements) {
+                if (element.is_object()) {
+                    withOthers(element);
+                }
+            }
+            value = value.is_string() ? Json(writeOthers(elements)) : elements;
+        }
+        withOthers(stored);
+        FileSaveUtil::Save(record.file, writeOthers(stored));
+    }
+    SaveDataManager::LoadAll();
+    for (const RecordTexts& record : RECORDS) {
+        EXPECT_FALSE(std::filesystem::exists(FileSaveUtil::PathOf(record.file) += ".damaged")) << record.file;
+        ASSERT_TRUE(std::filesystem::remove(FileSaveUtil::PathOf(record.file)));
+    }
+    SaveDataManager::SaveAll();
+
+    for (const RecordTexts& record : RECORDS) {
+        EXPECT_EQ(FileSaveUtil::Load(record.file), record.played);
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(SaveRecords, AStatusFieldThatDoesNotReadTakesTheValueOfANewStatus) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "foundation/string_extensions.h"
 #include "statics/data_base.h"
 #include "statics/statics_helper.h"
 #include "support/log_capture.h"
@@ -40,14 +41,23 @@ TEST(DataBase, ReportsATableWithoutRows) {
 }
 
 TEST(DataBase, NamesACellThatIsNoValueOfItsColumnAndReadsItAsNothing) {
-    for (const char* cell : {"{}", "[]", "null", R"("")", R"("x")", "1.5", "true"}) {
-        const LogCapture log;
+    const std::pair<const char*, const char*> CELLS[] = {
+        {"Reward_Value", "{}"},     {"Reward_Value", "[]"},   {"Reward_Value", "null"}, {"Reward_Value", R"("")"},
+        {"Reward_Value", R"("x")"}, {"Reward_Value", "1.5"},  {"Reward_Value", "true"}, {"Reward_Value", "1e400"},
+        {"Reward_Value", "-1e400"}, {"Title", R"("\ud800")"}, {"Title", "\"\xff\""},
+    };
+    const auto rowTwo = [](std::string_view cells) {
         DataBase::Parse<QuestData>(fmt::format(
-            R"([{{"id":""}}, {{"id":1, "Reward_Value":7, "Accumulate":true}}, {{"id":2, "Reward_Value":{}}}])", cell));
+            R"([{{"id":""}}, {{"id":1, "Reward_Value":7, "Accumulate":true}}, {{"id":2, "Next_Id":4{}}}])", cells));
+        return Util::StringExtensions::Obj2String(*QuestData::Get(2));
+    };
+    const std::string undamaged = rowTwo("");
+    for (const auto& [column, cell] : CELLS) {
+        const LogCapture log;
+        EXPECT_EQ(rowTwo(fmt::format(R"(, "{}":{})", column, cell)), undamaged) << cell;
         EXPECT_THAT(log.errors,
-                    ElementsAre("Static - QuestData, row 2, Reward_Value: not a value of the column's type"))
+                    ElementsAre(fmt::format("Static - QuestData, row 2, {}: not a value of the column's type", column)))
             << cell;
-        EXPECT_EQ(QuestData::Get(2)->Reward_Value, 0) << cell;
         EXPECT_EQ(std::tie(QuestData::Get(1)->Reward_Value, QuestData::Get(1)->Accumulate), std::tuple(7, true));
     }
 
