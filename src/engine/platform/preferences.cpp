@@ -1,11 +1,13 @@
 #include "engine/platform/preferences.h"
 
 #include "engine/core/log.h"
+#include "engine/core/readable_json.h"
 #include "engine/platform/files.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -35,8 +37,27 @@ void Store(std::string_view key, Json value) {
     Write();
 }
 
-bool IsStorable(const Json& value) {
-    return value.is_number_integer() || value.is_string();
+// Parses the file as far as it reads. A member whose value the reader cannot hold (a number too large for a double, a
+// string that had to be mended) could not be written back as it was: it is noted as damaged.
+Json Parse(std::string_view text, std::vector<std::string>& damaged) {
+    const ReadableJson readable = ReadableJson::Of(text);
+    std::size_t strings = 0;
+    std::string member;
+    return Json::parse(
+        readable.text,
+        [&](int depth, Json::parse_event_t event, Json& parsed) {
+            const bool isKey = event == Json::parse_event_t::key;
+            if (isKey && depth == 1)
+                member = parsed.get<std::string>();
+            if (!isKey && !(event == Json::parse_event_t::value && parsed.is_string()))
+                return true;
+            const std::size_t string = strings++;
+            if ((readable.IsMended(string) || readable.IsNumberMadeText(string)) && depth >= 1 &&
+                std::ranges::find(damaged, member) == damaged.end())
+                damaged.push_back(member);
+            return true;
+        },
+        false);
 }
 
 // Keeps the file as it was opened, and then writes it without the damaged preferences, which read as their fallbacks.
@@ -74,7 +95,8 @@ void Preferences::Open(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file, error);
     if (error == std::errc::no_such_file_or_directory)
         return;
-    Json read = Json::parse(text.value_or(""), nullptr, false);
+    std::vector<std::string> damaged;
+    Json read = Parse(text.value_or(""), damaged);
     if (!read.is_object()) {
         Files::MoveAside(file);
         Log::Error("[Preferences] {}: damaged; starting from the defaults", file.string());
@@ -82,10 +104,6 @@ void Preferences::Open(const std::filesystem::path& file) {
     }
     values = std::move(read);
     openedBytes = text;
-    std::vector<std::string> damaged;
-    for (const auto& [key, value] : values.items())
-        if (!IsStorable(value))
-            damaged.push_back(key);
     if (!damaged.empty())
         Drop(damaged);
 }

@@ -9,6 +9,7 @@
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -67,12 +68,48 @@ TEST(Preferences, ADamagedPreferenceIsReportedAndTheFileKeptAsOpened) {
     EXPECT_EQ(Preferences::GetString("name", "none"), "none");
     EXPECT_EQ(Preferences::GetString("also"), "yes");
 
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::EndsWith("muted, list"), testing::EndsWith(": count"),
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::EndsWith(": muted"), testing::EndsWith(": count"),
                                                  testing::EndsWith(": name")));
     EXPECT_EQ(folder.Read("preferences.json.damaged"), opened);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged2"));
     EXPECT_EQ(nlohmann::json::parse(folder.Read("preferences.json")),
-              nlohmann::json::parse(R"({"kept":9,"also":"yes"})"));
+              nlohmann::json::parse(R"({"list":[1],"kept":9,"also":"yes"})"));
+}
+
+// Preferences that the game does not read are no damage, whatever they hold, and are written back as they were.
+TEST(Preferences, OthersAreKeptAsTheyAre) {
+    const TemporaryFolder folder;
+    const std::string others = R"("flag":true,"ratio":1.5,"big":18446744073709551615,"none":null,"list":[1,"a"],)"
+                               R"("object":{"deep":[[{"a":-2}]]})";
+    const Testing::LogCapture log;
+    Preferences::Open(folder.Write("preferences.json", "{\"muted\":1," + others + "}"));
+    Preferences::SetInt("muted", 0);
+
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_EQ(nlohmann::ordered_json::parse(folder.Read("preferences.json")),
+              nlohmann::ordered_json::parse("{\"muted\":0," + others + "}"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged"));
+}
+
+// A value that the reader cannot hold costs only the preference that holds it.
+TEST(Preferences, AValueTheReaderCannotHoldCostsOnlyItsPreference) {
+    for (const char* unheld : {"1e400", "-1e400", R"("\ud800")", "\"\xff\""}) {
+        SCOPED_TRACE(unheld);
+        const TemporaryFolder folder;
+        const std::string opened =
+            fmt::format(R"({{"muted":1,"damaged":{0},"name":"yes","within":{{"a":[{0}]}},"ratio":1.5}})", unheld);
+        const Testing::LogCapture log;
+        Preferences::Open(folder.Write("preferences.json", opened));
+        EXPECT_EQ(Preferences::GetInt("muted"), 1);
+        EXPECT_EQ(Preferences::GetString("name"), "yes");
+        EXPECT_EQ(Preferences::GetInt("damaged", 3), 3);
+        Preferences::SetInt("muted", 0);
+
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::EndsWith(": damaged, within")));
+        EXPECT_EQ(folder.Read("preferences.json.damaged"), opened);
+        EXPECT_EQ(nlohmann::ordered_json::parse(folder.Read("preferences.json")),
+                  nlohmann::ordered_json::parse(R"({"muted":0,"name":"yes","ratio":1.5})"));
+    }
 }
 
 TEST(DataFolderLock, AdmitsOneHolderAtATime) {
