@@ -51,22 +51,22 @@ bool IsScalar(const JsonNode& node) {
 }
 
 // Each gives false when the member is damaged: null, absent, of another kind, or with an element that does not read.
-// An absent member keeps the value of a new profile.
-bool ReadMember(const JsonNode& node, int& value) {
-    value = node.AsInt(value);
-    return IsScalar(node) && Util::CollectionExtensions::TryParse<int>(node.Text());
-}
-
-bool ReadMember(const JsonNode& node, bool& value) {
-    value = node.AsBool(value);
-    return IsScalar(node) && Util::CollectionExtensions::TryParse<bool>(node.Text());
+// A damaged member keeps the value of a new profile.
+template <class Scalar>
+    requires std::is_same_v<Scalar, int> || std::is_same_v<Scalar, bool>
+bool ReadMember(const JsonNode& node, Scalar& value) {
+    const std::optional<Scalar> read =
+        IsScalar(node) ? Util::CollectionExtensions::TryParse<Scalar>(node.Text()) : std::nullopt;
+    value = read.value_or(value);
+    return read.has_value();
 }
 
 bool ReadMember(const JsonNode& node, std::string& value) {
-    if (!node.IsMissing()) {
+    const bool isRead = IsScalar(node) && !node.IsMended();
+    if (isRead) {
         value = node.Text();
     }
-    return IsScalar(node);
+    return isRead;
 }
 
 // A shorter array than the profile's is padded with the values of a new profile.
@@ -79,8 +79,8 @@ bool ReadMember(const JsonNode& node, std::array<T, SIZE>& values) {
     return isWhole;
 }
 
-// A stored text that is not a profile at all is moved aside; one with damaged members is copied aside, and what does
-// read is kept.
+// A stored text that is not a profile at all is moved aside. One with damaged members is copied aside and written
+// again with what does read, so that the damage is reported once.
 std::optional<User::UserData> ReadStoredProfile() {
     const std::string text = FileSaveUtil::Load(FILENAME);
     if (text.empty()) {
@@ -110,6 +110,7 @@ std::optional<User::UserData> ReadStoredProfile() {
     if (!damaged.empty()) {
         Log::Error("[User] {} has members that cannot be read: {}", FILENAME, fmt::to_string(fmt::join(damaged, ", ")));
         FileSaveUtil::CopyAside(FILENAME);
+        data.SaveToLocal();
     }
     return data;
 }

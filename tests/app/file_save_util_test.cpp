@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
+#include "support/unheld_values.h"
 
 namespace Halvora::Core {
 namespace {
@@ -160,36 +161,55 @@ TEST_F(FileStore, AnUnreadableOrEmptyProfileIsKeptAndReplaced) {
     }
 }
 
-// Each member null, absent or of another kind: one line names it, the file is kept, and the other members read.
-TEST_F(FileStore, EachDamagedMemberOfTheProfileIsReportedAndCostsOnlyItself) {
-    nlohmann::ordered_json played = WrittenProfile();
+// Each member null, absent, of another kind or holding a value that the reader cannot hold: one line names it, the file
+// is kept, and the other members read. The profile is written again with what did read, so the next launch is silent.
+TEST_F(FileStore, EachDamagedMemberOfTheProfileIsReportedOnceAndCostsOnlyItself) {
+    using Json = nlohmann::ordered_json;
+    Json played = WrittenProfile();
     played["coin"] = 8;
     played["nick_name"] = "Tav";
     played["skin_unlock"][3] = true;
     played["banner_total_cnt"][2] = 5;
+    const auto expectDamage = [&](const std::string& member, const std::string& stored) {
+        FileSaveUtil::Save("UserData", stored);
+        const std::string bytes = folder.Read(STORED_USER_DATA);
+        log.errors.clear();
+        const Json read = AsJson(User::UserData::LoadFromLocal());
+
+        EXPECT_THAT(log.errors, ElementsAre("[User] UserData has members that cannot be read: " + member));
+        EXPECT_EQ(folder.Read(std::string(STORED_USER_DATA) + ".damaged"), bytes);
+        std::filesystem::remove(folder.Path() / (std::string(STORED_USER_DATA) + ".damaged"));
+        // Without a readable banner_total_cnt, all three banner counts start anew.
+        for (const auto& [other, otherValue] : played.items())
+            if (other != member && !(member == "banner_total_cnt" && other.starts_with("banner_")))
+                EXPECT_EQ(read[other], otherValue) << other;
+
+        log.errors.clear();
+        EXPECT_EQ(AsJson(User::UserData::LoadFromLocal()), read);
+        EXPECT_THAT(log.errors, IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / (std::string(STORED_USER_DATA) + ".damaged")));
+    };
+
     for (const auto& [member, value] : played.items()) {
-        std::vector<std::optional<nlohmann::ordered_json>> damages{std::nullopt, nullptr,
-                                                                   nlohmann::ordered_json::object()};
+        std::vector<std::optional<Json>> damages{std::nullopt, nullptr, Json::object()};
         if (!value.is_string())
             damages.emplace_back("x");
         if (value.is_array())
-            damages.emplace_back(nlohmann::ordered_json{value[0], "x"});
+            damages.emplace_back(Json{value[0], "x"});
         for (const auto& damaged : damages) {
             SCOPED_TRACE(member + " " + (damaged ? damaged->dump() : "absent"));
-            nlohmann::ordered_json stored = played;
+            Json stored = played;
             damaged ? void(stored[member] = *damaged) : void(stored.erase(member));
-            FileSaveUtil::Save("UserData", stored.dump());
-            const std::string bytes = folder.Read(STORED_USER_DATA);
-            log.errors.clear();
-            const nlohmann::ordered_json read = AsJson(User::UserData::LoadFromLocal());
-
-            EXPECT_THAT(log.errors, ElementsAre("[User] UserData has members that cannot be read: " + member));
-            EXPECT_EQ(folder.Read(std::string(STORED_USER_DATA) + ".damaged"), bytes);
-            std::filesystem::remove(folder.Path() / (std::string(STORED_USER_DATA) + ".damaged"));
-            // Without a readable banner_total_cnt, all three banner counts start anew.
-            for (const auto& [other, otherValue] : played.items())
-                if (other != member && !(member == "banner_total_cnt" && other.starts_with("banner_")))
-                    EXPECT_EQ(read[other], otherValue) << other;
+            expectDamage(member, stored.dump());
+        }
+        // A number in a text member reads as its digits.
+        for (const Testing::UnheldValue& unheld : Testing::UNHELD_VALUES) {
+            if (value.is_string() && unheld.isNumber)
+                continue;
+            SCOPED_TRACE(member + " " + unheld.kind);
+            Json stored = played;
+            stored[member] = value.is_array() ? Json{value[0], Testing::UNHELD_MARK} : Testing::UNHELD_MARK;
+            expectDamage(member, Testing::WithUnheld(stored, unheld.text));
         }
     }
 }
