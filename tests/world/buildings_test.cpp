@@ -12,6 +12,7 @@
 #include "save_data/records/save_data_cargo.h"
 #include "statics/records/chest_data.h"
 #include "support/booted_game.h"
+#include "support/highest_level.h"
 #include "support/spawn.h"
 #include "world/buildings/bon_fire.h"
 #include "world/buildings/building_manager.h"
@@ -224,7 +225,9 @@ protected:
     void Prepare() override {
         SaveData_Account account;
         account.Load();
-        account.Level = 99;
+        const auto highest = Testing::HighestLevel::OfTheTable();
+        account.Level = highest.level;
+        account.Exp_Acc = highest.experience;
         account.Save();
         SaveData_Building buildings;
         buildings.Load();

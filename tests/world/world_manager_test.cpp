@@ -6,6 +6,7 @@
 #include "statics/data_base.h"
 #include "statics/records/stage_data.h"
 #include "support/booted_game.h"
+#include "support/highest_level.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +35,9 @@ class StoredGame : public Testing::BootedGame {
 protected:
     void Prepare() override {
         const auto account = Stored<SaveData_Account>();
-        account->Level = 99;
+        const auto highest = Testing::HighestLevel::OfTheTable();
+        account->Level = highest.level;
+        account->Exp_Acc = highest.experience;
         account->Save();
         const auto tutorial = Stored<SaveData_OnBoarding>();
         tutorial->IsFirstEnter = false;
