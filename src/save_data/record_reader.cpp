@@ -2,39 +2,13 @@
 
 namespace Tavrel::SaveData {
 
-namespace {
-
-using Halvora::Util::CollectionExtensions;
-
-} // namespace
-
-bool RecordReader::Expect(const char* key) {
-    const bool isScalar = IsScalar(_node[key]);
-    if (!isScalar) {
-        MarkDamaged(key);
+void RecordReader::MarkOutOfRange(const char* key, std::string stored) {
+    const auto member = std::ranges::find(_outOfRange, std::string_view(key), &OutOfRange::key);
+    if (member != _outOfRange.end()) {
+        member->values.push_back(std::move(stored));
+    } else {
+        _outOfRange.push_back({key, {std::move(stored)}});
     }
-    return isScalar;
-}
-
-int RecordReader::ReadInt(const char* key, int fallback) {
-    if (Expect(key) && !CollectionExtensions::TryParse<int>(_node[key].Text())) {
-        MarkDamaged(key);
-    }
-    return _node[key].AsInt(fallback);
-}
-
-float RecordReader::ReadFloat(const char* key, float fallback) {
-    if (Expect(key) && !CollectionExtensions::TryParse<float>(_node[key].Text())) {
-        MarkDamaged(key);
-    }
-    return _node[key].AsFloat(fallback);
-}
-
-bool RecordReader::ReadBool(const char* key, bool fallback) {
-    if (Expect(key) && !CollectionExtensions::TryParse<bool>(_node[key].Text())) {
-        MarkDamaged(key);
-    }
-    return _node[key].AsBool(fallback);
 }
 
 } // namespace Tavrel::SaveData

@@ -34,6 +34,23 @@ void Append(Callbacks& callbacks, SaveDataBase::Callback callback) {
     }
 }
 
+// What the reading found wrong, for one line after the record's name; empty when it found nothing. The members that do
+// not read come last, so that the line ends with them.
+std::string FindingsOf(const RecordReader& reader) {
+    std::vector<std::string> findings;
+    if (!reader.OutOfRangeValues().empty()) {
+        std::vector<std::string> members;
+        for (const RecordReader::OutOfRange& member : reader.OutOfRangeValues()) {
+            members.push_back(fmt::format("{} ({})", member.key, fmt::join(member.values, ", ")));
+        }
+        findings.push_back(fmt::format("holds values outside what the tables hold: {}", fmt::join(members, ", ")));
+    }
+    if (!reader.DamagedKeys().empty()) {
+        findings.push_back(fmt::format("has members that cannot be read: {}", fmt::join(reader.DamagedKeys(), ", ")));
+    }
+    return fmt::to_string(fmt::join(findings, ", and "));
+}
+
 // The list is emptied first, so that a callback may reserve again.
 void RunOnce(Callbacks& callbacks) {
     for (const SaveDataBase::Callback& callback : std::exchange(callbacks, {})) {
@@ -109,9 +126,8 @@ void SaveDataBase::ReadStoredText(std::string_view text) {
 
     RecordReader reader(*node);
     OnLoad(reader);
-    if (!reader.DamagedKeys().empty()) {
-        Log::Error("[SaveDataBase - Load] {} has members that cannot be read: {}", VersionedName(),
-                   fmt::to_string(fmt::join(reader.DamagedKeys(), ", ")));
+    if (const std::string findings = FindingsOf(reader); !findings.empty()) {
+        Log::Error("[SaveDataBase - Load] {} {}", VersionedName(), findings);
         KeepAside();
     }
 }

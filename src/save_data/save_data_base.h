@@ -19,7 +19,8 @@ using Halvora::Util::OrderedMap;
 class RecordReader;
 
 // One save file's worth of state. A record holds data only; its manager changes it and then reserves a save, so that a
-// burst of changes costs one write. The values read from a file are not range-checked here.
+// burst of changes costs one write. As it reads, a record bounds what it holds to what the tables hold, and works out
+// what follows from a damaged member from the members that did read.
 class SaveDataBase {
 public:
     using Callback = std::function<void()>;
@@ -43,8 +44,9 @@ public:
     // Writes now. False when the write fails or the record has never been loaded; the reservation and its callbacks
     // then stay.
     bool Save();
-    // Reads now. A member that is missing or damaged reads as its fallback and is reported in one error line, and the
-    // damaged file, an empty one too, is kept under another name before anything can replace it.
+    // Reads now. A member that is missing or damaged reads as its fallback, and a value outside what the tables hold
+    // is bounded; both are reported in one error line, and the file, an empty one too, is kept under another name
+    // before anything can replace it.
     void Load();
     // For a manager that finds what was read unusable: keeps a copy of the stored file before the next write replaces
     // it. Does nothing when nothing was read or the file is kept already.
