@@ -292,18 +292,13 @@ std::vector<MemberDamage> DamagesOf(const Files& records) {
     return damages;
 }
 
-// The members that the game works out again from a damaged one as it starts: what is equipped from the slots and from
-// what is owned, the hero's place from all three coordinates, the tutorial from whether the game was ever entered. The
-// spawn groups' counts follow the hero's place too, since only the groups near him fill as the game starts.
+// The members that the game works out again from a damaged one as it starts: the hero's place from all three
+// coordinates. The spawn groups' counts follow the hero's place too, since only the groups near him fill as the game
+// starts. Whatever else follows from a damaged member is worked out from the others as they were.
 const std::map<std::pair<std::string, std::string>, std::vector<std::string>> FOLLOWERS{
-    {{"save_ally_1", "max_sc"}, {"e_list"}},
-    {{"save_ally_1", "o_list"}, {"e_list"}},
-    {{"save_weap_1", "max_sc"}, {"e_list"}},
-    {{"save_weap_1", "o_list"}, {"e_main", "e_list"}},
     {{"save_world_1", "player_pos_x"}, {"player_pos_y", "player_pos_z", "e_list"}},
     {{"save_world_1", "player_pos_y"}, {"player_pos_x", "player_pos_z", "e_list"}},
     {{"save_world_1", "player_pos_z"}, {"player_pos_x", "player_pos_y", "e_list"}},
-    {{"save_onboarding_1", "isFirst"}, {"tuto"}},
 };
 
 bool Follows(const MemberDamage& damage, const std::string& member) {

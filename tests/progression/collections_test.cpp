@@ -94,6 +94,7 @@ TEST_F(Collections, IdsThatAreNotOwnedOrHaveNoRowChangeNothing) {
     EXPECT_FALSE(OnBoardingManager::Visible_UI_AllyInventory());
 }
 
+// What the record bounds as it reads is reported; a weapon whose row has gone stays owned, as stored, but unequipped.
 TEST_F(Collections, AStoredRecordIsBounded) {
     WeaponManager::AcquireWeapon(SWORD);
     SaveData_Weapon& record = *SaveDataManager::GetData<SaveData_Weapon>();
@@ -102,8 +103,13 @@ TEST_F(Collections, AStoredRecordIsBounded) {
     record.Equip_Main = NO_SUCH_ID;
     record.UnlockedSlotCount = 77;
     record.Equip_SubList = {{-1, SWORD}, {6, SWORD}, {0, CROSSBOW}, {1, NO_SUCH_ID}, {2, SWORD}, {3, SWORD}};
+    ASSERT_TRUE(record.Save());
+    record.Load();
     Relaunch<WeaponManager>();
 
+    EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith(
+                                "save_weap_1 holds values outside what the tables hold: o_list (1002: Level 9000), "
+                                "e_list (-1: 1002, 6: 1002, 0: 2002, 3: 1002), max_sc (77)")));
     EXPECT_FALSE(WeaponManager::IsEquippingMainWeapon());
     EXPECT_EQ(WeaponManager::UnlockedSlotCount(), WeaponManager::SUBWEAPON_SLOT_COUNT_LIMIT);
     EXPECT_THAT(WeaponManager::EquipingWeaponId_SubList(), ElementsAre(Pair(2, SWORD)));

@@ -17,6 +17,9 @@
 #include "save_data/save_data_manager.h"
 #include "statics/data_base.h"
 #include "statics/records/ability_level_up_cost_info.h"
+#include "statics/records/ally_data.h"
+#include "statics/records/level_up_data_exp.h"
+#include "statics/records/weapon_data.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
 #include "support/unheld_values.h"
@@ -25,6 +28,7 @@ namespace Tavrel::SaveData {
 namespace {
 
 using Halvora::Core::FileSaveUtil;
+using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -42,7 +46,9 @@ const RecordTexts RECORDS[] = {
      R"("stone":"{\"1\":true,\"0\":false}"})"},
     {"save_weap_1", R"({"e_main":"-1", "max_sc":"1", "nai":"0", "e_list":"{}", "o_list":"{}"})",
      R"({"e_main":"102", "max_sc":"2", "nai":"3", "e_list":"{\"1\":1001}", )"
-     R"("o_list":"{\"1001\":{\"ID_Weapon\":1001,\"Level\":2,\"Rarity\":3,\"Count\":4}}"})"},
+     R"("o_list":"{\"1003\":{\"ID_Weapon\":1003,\"Level\":1,\"Rarity\":1,\"Count\":1},)"
+     R"(\"1001\":{\"ID_Weapon\":1001,\"Level\":2,\"Rarity\":3,\"Count\":4},)"
+     R"(\"102\":{\"ID_Weapon\":102,\"Level\":1,\"Rarity\":1,\"Count\":0}}"})"},
     {"save_bld_1", R"({"b_list":[  ]})",
      R"({"b_list":[ {"id":"3", "s_type":"11", "level":"1", "unlock":"true", "paidv":"40", "gc":"6"}, )"
      R"({"id":"1", "s_type":"0", "level":"0", "unlock":"false", "paidv":"2"} ]})"},
@@ -64,15 +70,42 @@ const RecordTexts RECORDS[] = {
      R"("c_list":"{\"1\":{\"id\":-1,\"SpawnedChestID\":3,\"RespawnFinishTimeTick\":639028584000000007,)"
      R"(\"NextChestIndex\":2,\"IsChestSpawned\":true}}", "max_sc":"2"})"},
     {"save_ally_1", R"({"max_sc":"1", "nai":"0", "e_list":"{}", "o_list":"{}"})",
-     R"({"max_sc":"3", "nai":"1", "e_list":"{\"0\":7}", "o_list":"{\"7\":{\"ID_Ally\":7,\"Level\":9,\"Rarity\":1,\"Count\":0}}"})"},
+     R"({"max_sc":"3", "nai":"1", "e_list":"{\"0\":7,\"2\":5}", )"
+     R"("o_list":"{\"3\":{\"ID_Ally\":3,\"Level\":1,\"Rarity\":1,\"Count\":2},)"
+     R"(\"7\":{\"ID_Ally\":7,\"Level\":9,\"Rarity\":1,\"Count\":0},)"
+     R"(\"5\":{\"ID_Ally\":5,\"Level\":2,\"Rarity\":2,\"Count\":1}}"})"},
     {"save_monsterball_1", R"({"bc":"3"})", R"({"bc":"1"})"},
+};
+
+// Members of a played record in place of the played ones, what the record writes back for them, and how its one error
+// line ends.
+struct Mending {
+    const char* file;
+    Json stored;
+    Json written;
+    std::string line;
 };
 
 class SaveRecords : public testing::Test {
 protected:
+    // Small tables, against which the played game's values lie in range: the played account's experience is that of
+    // its level, the ball pouch goes to level 3 and the power to level 5, and the equipped weapons and allies have
+    // rows.
     SaveRecords() {
-        Halvora::Statics::DataBase::Parse<Halvora::Statics::AbilityLevelUpCostInfo>(
-            R"([{"id":""}, {"id":1, "AbilityType":10, "CurLevel":1, "EffectAmount":3}])");
+        using namespace Halvora::Statics;
+        DataBase::Parse<AbilityLevelUpCostInfo>(
+            R"([{"id":""}, {"id":1, "AbilityType":10, "CurLevel":1, "EffectAmount":3}, )"
+            R"({"id":2, "AbilityType":10, "CurLevel":2, "EffectAmount":4}, )"
+            R"({"id":3, "AbilityType":10, "CurLevel":3, "EffectAmount":5}, {"id":4, "AbilityType":1, "CurLevel":1}, )"
+            R"({"id":5, "AbilityType":1, "CurLevel":2}, {"id":6, "AbilityType":1, "CurLevel":3}, )"
+            R"({"id":7, "AbilityType":1, "CurLevel":4}, {"id":8, "AbilityType":1, "CurLevel":5}])");
+        DataBase::Parse<LevelUpData_Exp>(
+            R"([{"id":""}, {"id":1, "RequireExp_Acc":0}, {"id":2, "RequireExp_Acc":100}, )"
+            R"({"id":3, "RequireExp_Acc":250}, {"id":4, "RequireExp_Acc":400}, {"id":5, "RequireExp_Acc":600}, )"
+            R"({"id":6, "RequireExp_Acc":700}, {"id":7, "RequireExp_Acc":900}, {"id":8, "RequireExp_Acc":1200}, )"
+            R"({"id":9, "RequireExp_Acc":1600}, {"id":10, "RequireExp_Acc":2000}])");
+        DataBase::Parse<WeaponData>(R"([{"id":""}, {"id":102, "Rarity":1}, {"id":1001, "Rarity":2}])");
+        DataBase::Parse<AllyData>(R"([{"id":""}, {"id":5, "Rarity":2}, {"id":7, "Rarity":1}])");
         Register<SaveData_Account, SaveData_Weapon, SaveData_Building, SaveData_World, SaveData_OnBoarding,
                  SaveData_Cargo, SaveData_Ability, SaveData_Event, SaveData_Quest, SaveData_Chest, SaveData_Ally,
                  SaveData_MonsterBall>();
@@ -111,6 +144,41 @@ protected:
 
     std::string BytesOf(const char* file, const char* suffix = "") const {
         return engine.DataFolder().Read(FileSaveUtil::PathOf(file).filename() += suffix);
+    }
+
+    // Stores the text as the record's file, reads and writes the record again, and expects one error line that ends
+    // so and a copy of the stored bytes. Gives what was written.
+    Json WrittenBack(const char* file, const std::string& stored, const std::string& lineEnd) {
+        FileSaveUtil::Save(file, stored);
+        const std::string bytes = BytesOf(file);
+        log.errors.clear();
+        SaveDataBase& loaded = RecordOf(file);
+        loaded.Load();
+        loaded.Save();
+        EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith(fmt::format("{} {}", file, lineEnd))));
+        EXPECT_EQ(BytesOf(file, ".damaged"), bytes);
+        std::filesystem::remove(FileSaveUtil::PathOf(file) += ".damaged");
+        return Json::parse(FileSaveUtil::Load(file));
+    }
+
+    // Each record is read with the members in place, and writes back what is given for them and every other member as
+    // played; its one line names it, and its bytes are kept. Each reading starts from a new game's record, as at a
+    // launch.
+    void ExpectMended(std::initializer_list<Mending> mendings) {
+        for (const Mending& mending : mendings) {
+            SCOPED_TRACE(fmt::format("{} {}", mending.file, mending.stored.dump()));
+            const auto record = std::ranges::find(RECORDS, std::string_view(mending.file), &RecordTexts::file);
+            FileSaveUtil::Save(record->file, record->newGame);
+            RecordOf(record->file).Load();
+            const Json played = Json::parse(record->played);
+            Json stored = played;
+            stored.update(mending.stored);
+            Json expected = played;
+            if (!mending.written.is_null()) {
+                expected.update(mending.written);
+            }
+            EXPECT_EQ(WrittenBack(mending.file, stored.dump(), mending.line), expected);
+        }
     }
 
     Testing::TestEngine engine;
@@ -168,8 +236,6 @@ TEST_F(SaveRecords, AbsentMembersTakeTheirFallbacksAndAreReported) {
     }
 }
 
-using Json = nlohmann::ordered_json;
-
 // The ways in which a member can be damaged; none stands for an absent member.
 const std::pair<const char*, std::optional<Json>> MEMBER_DAMAGES[] = {
     {"absent", std::nullopt}, {"null", Json()}, {"a text that is no value", Json("x")}, {"an object", Json::object()}};
@@ -183,17 +249,7 @@ Json ElementsOf(const Json& member) {
 // the member, the bytes are kept, and the other members and elements read as they were written.
 TEST_F(SaveRecords, EachDamagedMemberIsReportedAndCostsOnlyItself) {
     const auto expectDamage = [&](const RecordTexts& record, const std::string& member, const std::string& stored) {
-        FileSaveUtil::Save(record.file, stored);
-        const std::string bytes = BytesOf(record.file);
-        log.errors.clear();
-        SaveDataBase& loaded = RecordOf(record.file);
-        loaded.Load();
-        loaded.Save();
-        EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith(
-                                    fmt::format("{} has members that cannot be read: {}", record.file, member))));
-        EXPECT_EQ(BytesOf(record.file, ".damaged"), bytes);
-        std::filesystem::remove(FileSaveUtil::PathOf(record.file) += ".damaged");
-        return Json::parse(FileSaveUtil::Load(record.file));
+        return WrittenBack(record.file, stored, "has members that cannot be read: " + member);
     };
     const auto expectOthersAsPlayed = [](const Json& played, const Json& written, const std::string& member,
                                          bool isPlaceRead) {
@@ -388,12 +444,110 @@ TEST_F(SaveRecords, ADamagedCollectionCostsOnlyItsDamagedElementsAndTheFileIsCop
     }
 }
 
-TEST_F(SaveRecords, ABuildingOfUnknownKindIsSkippedAndTheFileIsCopied) {
-    FileSaveUtil::Save("save_bld_1", R"({"b_list":[ {"id":"1", "s_type":"5"}, {"id":"2", "s_type":"0"} ]})");
+// The played building record with one member of one building in place of the played one.
+Json BuildingsWith(std::size_t index, const char* member, const Json& value) {
+    Json buildings =
+        Json::parse(std::ranges::find(RECORDS, std::string_view("save_bld_1"), &RecordTexts::file)->played);
+    buildings["b_list"][index][member] = value;
+    return buildings;
+}
+
+// A member that does not read takes its fallback, and what follows from it is worked out from those that do: the slots
+// from those filled, the first entry from the tutorial's step, the level from the experience and back, what is owned
+// from what is equipped, and a building's kind from its members.
+TEST_F(SaveRecords, WhatFollowsFromAMemberThatDoesNotReadIsWorkedOutFromTheOthers) {
+    const std::string unread = "has members that cannot be read: ";
+    const Json smithy = BuildingsWith(0, "s_type", "7");
+    const Json basic = BuildingsWith(1, "s_type", nullptr);
+    ExpectMended({
+        {"save_cargo_1", {{"max", "x"}}, {{"max", "15"}}, unread + "max"},
+        {"save_world_1", {{"stage", "x"}}, {{"stage", "1"}}, unread + "stage"},
+        {"save_weap_1", {{"e_main", "x"}}, {{"e_main", "-1"}}, unread + "e_main"},
+        {"save_weap_1", {{"max_sc", "x"}}, {{"max_sc", "2"}}, unread + "max_sc"},
+        {"save_ally_1", {{"max_sc", "x"}}, {{"max_sc", "3"}}, unread + "max_sc"},
+        {"save_ally_1", {{"max_sc", nullptr}}, {{"max_sc", "3"}}, unread + "max_sc"},
+        {"save_onboarding_1", {{"isFirst", "x"}}, {{"isFirst", "false"}}, unread + "isFirst"},
+        {"save_onboarding_1", {{"isFirst", nullptr}}, {{"isFirst", "false"}}, unread + "isFirst"},
+        {"save_account_1", {{"lv", nullptr}}, {{"lv", "4"}}, unread + "lv"},
+        {"save_account_1", {{"lv", "x"}}, {{"lv", "4"}}, unread + "lv"},
+        {"save_account_1", {{"exp", "x"}}, {{"exp", "400"}}, unread + "exp"},
+        {"save_weap_1",
+         {{"o_list", nullptr}},
+         {{"o_list", R"({"102":{"ID_Weapon":102,"Level":1,"Rarity":1,"Count":1},)"
+                     R"("1001":{"ID_Weapon":1001,"Level":1,"Rarity":2,"Count":1}})"}},
+         unread + "o_list"},
+        {"save_ally_1",
+         {{"o_list", "x"}},
+         {{"o_list", R"({"7":{"ID_Ally":7,"Level":1,"Rarity":1,"Count":1},)"
+                     R"("5":{"ID_Ally":5,"Level":1,"Rarity":2,"Count":1}})"}},
+         unread + "o_list"},
+        {"save_bld_1", {{"b_list", smithy["b_list"]}}, {}, unread + "b_list"},
+        {"save_bld_1", {{"b_list", basic["b_list"]}}, {}, unread + "b_list"},
+    });
+}
+
+// A value that reads but that the tables do not hold is bounded: a level is found from the experience, an amount is
+// not negative, an equipped id is owned and in one slot of those unlocked.
+TEST_F(SaveRecords, ValuesOutsideWhatTheTablesHoldAreBounded) {
+    const std::string outside = "holds values outside what the tables hold: ";
+    ExpectMended({
+        {"save_account_1", {{"lv", "99999"}}, {{"lv", "4"}}, outside + "lv (99999)"},
+        {"save_account_1", {{"lv", "0"}}, {{"lv", "4"}}, outside + "lv (0)"},
+        {"save_account_1", {{"exp", "-5"}}, {{"exp", "400"}}, outside + "exp (-5)"},
+        {"save_account_1", {{"exp", "99999"}}, {{"exp", "400"}}, outside + "exp (99999)"},
+        {"save_account_1",
+         {{"stack", R"({"20":-3,"10":25})"}},
+         {{"stack", R"({"20":0,"10":25})"}},
+         outside + "stack (20: -3)"},
+        {"save_account_1",
+         {{"lv", "99999"}, {"gem", "x"}},
+         {{"lv", "4"}, {"gem", "0"}},
+         outside + "lv (99999), and has members that cannot be read: gem"},
+        {"save_ability_1",
+         {{"lvs", R"({"10":99999,"1":5})"}},
+         {{"lvs", R"({"10":3,"1":5})"}},
+         outside + "lvs (10: 99999)"},
+        {"save_ability_1", {{"lvs", R"({"10":2,"1":0})"}}, {{"lvs", R"({"10":2,"1":1})"}}, outside + "lvs (1: 0)"},
+        {"save_cargo_1", {{"stack", R"({"101":-50})"}}, {{"stack", R"({"101":0})"}}, outside + "stack (101: -50)"},
+        {"save_weap_1", {{"e_main", "2005"}}, {{"e_main", "-1"}}, outside + "e_main (2005)"},
+        {"save_weap_1", {{"max_sc", "77"}}, {{"max_sc", "6"}}, outside + "max_sc (77)"},
+        {"save_weap_1",
+         {{"e_list", R"({"1":1001,"3":1001})"}},
+         {{"e_list", R"({"1":1001})"}},
+         outside + "e_list (3: 1001)"},
+        {"save_ally_1",
+         {{"e_list", R"({"0":7,"2":5,"5":3})"}},
+         {{"e_list", R"({"0":7,"2":5})"}},
+         outside + "e_list (5: 3)"},
+        {"save_ally_1", {{"e_list", R"({"0":7,"2":8})"}}, {{"e_list", R"({"0":7})"}}, outside + "e_list (2: 8)"},
+        {"save_ally_1",
+         {{"o_list",
+           R"({"7":{"ID_Ally":7,"Level":9000,"Rarity":1,"Count":-1},"5":{"ID_Ally":5,"Level":2,"Rarity":2,"Count":1}})"}},
+         {{"o_list",
+           R"({"7":{"ID_Ally":7,"Level":50,"Rarity":1,"Count":0},"5":{"ID_Ally":5,"Level":2,"Rarity":2,"Count":1}})"}},
+         outside + "o_list (7: Level 9000, 7: Count -1)"},
+    });
+}
+
+// The one line names the member, and a building whose id did not read is kept for the first building of its kind that
+// has no status of its own.
+TEST_F(SaveRecords, ABuildingWhoseIdDoesNotReadIsKeptForTheBuildingThatFindsNone) {
+    FileSaveUtil::Save("save_bld_1", BuildingsWith(0, "id", "x").dump());
     SaveDataManager::LoadAll();
-    EXPECT_THAT(Get<SaveData_Building>().BuildingStatusList, ElementsAre(testing::Key(2)));
-    EXPECT_THAT(log.errors, ElementsAre("정의되지 않은 BuildingSaveDataType 입니다! : 5", HasSubstr("b_list")));
+    SaveData_Building& record = *SaveDataManager::GetData<SaveData_Building>();
+    EXPECT_THAT(record.BuildingStatusList, ElementsAre(testing::Key(1)));
+    EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith("save_bld_1 has members that cannot be read: b_list")));
     EXPECT_EQ(BytesOf("save_bld_1", ".damaged"), BytesOf("save_bld_1"));
+
+    EXPECT_EQ(record.ClaimStatus(2, E_BuildingSaveDataType::BasicBuilding)->PaiedValue, 0);
+    const auto smithy =
+        std::dynamic_pointer_cast<BuildingStatus_Smithy>(record.ClaimStatus(3, E_BuildingSaveDataType::Smithy));
+    ASSERT_NE(smithy, nullptr);
+    EXPECT_EQ(smithy->ID, 3);
+    EXPECT_EQ(smithy->Level, 1);
+    EXPECT_EQ(smithy->PaiedValue, 40);
+    EXPECT_EQ(smithy->EnterCount, 6);
+    EXPECT_THAT(record.UnclaimedStatusList, IsEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/file_save_util.h"
 #include "battle/cargo/cargo_manager.h"
 #include "battle/stage_gates/stage_blocker.h"
 #include "common/account/user_data_manager.h"
@@ -19,6 +20,10 @@
 #include "world/buildings/short_cut_object.h"
 #include "world/buildings/smithy.h"
 #include "world/places/purchase_place.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
 
 namespace Tavrel {
 namespace {
@@ -254,6 +259,24 @@ TEST_F(PlacesAtALaterLaunch, StandAsTheyWereLeftAndCountNothingAgain) {
     engine.RunSeconds(2);
     EXPECT_EQ(smithy.Data()->EnterCount, 1);
     EXPECT_EQ(GlobalEventManager::GetEventCount(E_GlobalEventType::Build), 0);
+}
+
+// The smithy's id does not read. The smithy, which finds no status of its own, takes the one that holds no id.
+class PlacesWithAnIdThatDoesNotRead : public PlacesAtALaterLaunch {
+protected:
+    void Prepare() override {
+        PlacesAtALaterLaunch::Prepare();
+        const std::string stored = Halvora::Core::FileSaveUtil::Load("save_bld_1");
+        Halvora::Core::FileSaveUtil::Save("save_bld_1",
+                                          std::regex_replace(stored, std::regex(R"("id":"3")"), R"("id":"x")"));
+    }
+};
+
+TEST_F(PlacesWithAnIdThatDoesNotRead, StandAsTheyWereLeftWithOneLine) {
+    EXPECT_TRUE(Scene::FindComponent<Smithy>()->IsPurchased());
+    EXPECT_EQ(Scene::FindComponent<BonFire>()->GetPurchasePlace()->PaiedCost(), 4);
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre(testing::EndsWith("save_bld_1 has members that cannot be read: b_list")));
 }
 
 } // namespace

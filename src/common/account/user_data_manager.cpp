@@ -172,9 +172,6 @@ int UserDataManager::PowerStoneCount() {
 bool UserDataManager::OnInit() {
     if (!BindRecord())
         Log::Warning("[AccountLevel - OnInit] ManagedData is null !");
-    // A level below the table's first, which only a damaged record holds, is found again from the experience kept.
-    if (_saveData && _saveData->Level < 1)
-        RecalculateLevel_ByAccExp();
     return _saveData != nullptr;
 }
 

@@ -198,7 +198,7 @@ bool CollectionManager<Kind>::OnInit() {
         Log::Error("[{0}Info - OnInit] ManagedData is null !", Kind::NAME);
         return false;
     }
-    BoundStoredValues(*this->_saveData);
+    UnequipRowless(*this->_saveData);
     return true;
 }
 
@@ -209,18 +209,12 @@ void CollectionManager<Kind>::OnRelease() {
     _onEquip.Clear();
 }
 
+// The record has bounded what it read; an id whose row has gone since stays owned, as stored, but no longer equipped.
 template <class Kind>
-void CollectionManager<Kind>::BoundStoredValues(Record& record) {
-    record.UnlockedSlotCount = std::clamp(record.UnlockedSlotCount, 1, SLOT_COUNT_LIMIT);
-    for (const auto& [id, status] : record.OwnList) {
-        (*status).*Kind::ID = id;
-        status->Level = std::clamp(status->Level, 1, MAX_LEVEL);
-        status->Count = std::max(status->Count, 0);
-    }
-
+void CollectionManager<Kind>::UnequipRowless(Record& record) {
     SlotList& slots = record.*Kind::SLOTS;
     for (const auto& [slotIndex, id] : std::exchange(slots, {})) {
-        if (slotIndex >= 0 && slotIndex < record.UnlockedSlotCount && Find(id) && SlotOf(id) == NO_SLOT)
+        if (Find(id))
             slots[slotIndex] = id;
         else
             Log::Warning("[{0}Manager] Ignoring the stored id {1} in slot {2}", Kind::NAME, id, slotIndex);

@@ -3,6 +3,7 @@
 #include "common/record_manager.h"
 #include "engine/core/event.h"
 #include "foundation/ordered_map.h"
+#include "save_data/records/collection_reading.h"
 #include "statics/item_form_fill_info.h"
 
 #include <memory>
@@ -24,8 +25,8 @@ public:
     using StatusList = Halvora::Util::OrderedMap<int, StatusPtr>;
     using SlotList = Halvora::Util::OrderedMap<int, int>;
 
-    static constexpr int MAX_LEVEL = 50;
-    static constexpr int SLOT_COUNT_LIMIT = 6;
+    static constexpr int MAX_LEVEL = SaveData::CollectionLimits::MAX_LEVEL;
+    static constexpr int SLOT_COUNT_LIMIT = SaveData::CollectionLimits::SLOT_COUNT_LIMIT;
 
     static inline Event<int> OnChangeMaxSlotCount;
 
@@ -77,7 +78,7 @@ protected:
     void OnRelease() override;
 
 private:
-    static void BoundStoredValues(Record& record);
+    static void UnequipRowless(Record& record);
 };
 
 } // namespace Tavrel::Cards

@@ -30,6 +30,7 @@ public:
 private:
     void OnSave(JsonNode& node) const override;
     void OnLoad(RecordReader& node) override;
+    void BoundLevel(RecordReader& node);
 };
 
 } // namespace Tavrel::SaveData

@@ -12,6 +12,7 @@ void SaveData_Cargo::OnSave(JsonNode& node) const {
 void SaveData_Cargo::OnLoad(RecordReader& node) {
     MaxCargo = node.ReadInt(KEY_MAXCARGO, INIT_MAXCARGO);
     node.ReadCollection(KEY_STACKABLES, StackableItems);
+    node.BoundAmounts(KEY_STACKABLES, StackableItems);
 }
 
 } // namespace Tavrel::SaveData

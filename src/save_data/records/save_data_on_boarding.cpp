@@ -30,6 +30,10 @@ void SaveData_OnBoarding::OnLoad(RecordReader& node) {
     Visible_UI_Cargo = node.ReadBool(KEY_VISIBLE_UI_CARGO, true);
     Visible_UI_WorldMap = node.ReadBool(KEY_VISIBLE_UI_WORLDMAP, true);
     TutoProgress = node.ReadEnum(KEY_TUTO_PROGRESS, E_TutoProgress::None);
+    // The first entry moves the step past None, and the same write keeps both.
+    if (node.IsDamaged(KEY_IS_FIRST_ENTER) && !node.IsDamaged(KEY_TUTO_PROGRESS)) {
+        IsFirstEnter = TutoProgress == E_TutoProgress::None;
+    }
 }
 
 } // namespace Tavrel::SaveData

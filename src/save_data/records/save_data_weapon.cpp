@@ -1,6 +1,8 @@
 #include "save_data/records/save_data_weapon.h"
 
 #include "save_data/record_reader.h"
+#include "save_data/records/collection_reading.h"
+#include "statics/records/weapon_data.h"
 
 namespace Tavrel::SaveData {
 
@@ -19,6 +21,11 @@ void SaveData_Weapon::OnLoad(RecordReader& node) {
     NextAcquireIndex = node.ReadInt(KEY_NEXT_ACQUIRE_INDEX);
     node.ReadCollection(KEY_EQUIP_SUBLIST, Equip_SubList);
     node.ReadCollection(KEY_OWNLIST, OwnList);
+
+    CollectionReading<WeaponStatus> reading(node, KEY_OWNLIST, OwnList, &WeaponStatus::ID_Weapon,
+                                            &RarityOfRow<Halvora::Statics::WeaponData>);
+    Equip_Main = reading.Equipped(KEY_EQUIP_MAIN, Equip_Main);
+    reading.BoundSlots(KEY_MAXSLOTCOUNT, UnlockedSlotCount, KEY_EQUIP_SUBLIST, Equip_SubList);
 }
 
 } // namespace Tavrel::SaveData

@@ -17,8 +17,6 @@ JsonNode BuildingStatusBase::Save() const {
 }
 
 void BuildingStatusBase::Load(SaveData::RecordReader& node) {
-    ID = node.ReadInt(KEY_ID, -1);
-    SaveDataType = node.ReadEnum(KEY_SAVEDATATYPE, E_BuildingSaveDataType::BasicBuilding);
     Level = node.ReadInt(KEY_LEVEL);
     Unlocked = node.ReadBool(KEY_UNLOCKED);
     PaiedValue = node.ReadInt(KEY_PAIEDVALUE);

@@ -32,7 +32,8 @@ struct BuildingStatusBase {
     virtual ~BuildingStatusBase() = default;
 
     virtual Halvora::Util::JsonNode Save() const;
-    // Notes each member that does not read in the reader.
+    // Notes each member that does not read in the reader. The id and the kind, which choose the status, are the
+    // record's to read.
     virtual void Load(SaveData::RecordReader& node);
 };
 

@@ -15,12 +15,12 @@ void BuildingManager::RegistBuilding(const BuildingBase& building, std::shared_p
     const int id = building.ID();
     if (!_buildingIdList.insert(id).second)
         return Log::Error("중복된 건물 아이디가 있습니다!! : id={}, name={}", id, building.GetGameObject().Name());
-    StatusList* statuses = BuildingStatusList();
-    if (!statuses)
+    SaveData_Building* record = Data();
+    if (!record)
         return;
-    auto& status = (*statuses)[id];
+    auto& status = record->BuildingStatusList[id];
     if (!status)
-        status = SaveData_Building::GenerateEachClassInstanceByBuildingType(id, building.SaveDataType());
+        status = record->ClaimStatus(id, building.SaveDataType());
     saveData = status;
 }
 
