@@ -64,7 +64,7 @@ protected:
     }
 };
 
-// The damaged level reads 0, which no table row has; the experience that was kept says which level it was.
+// The damaged level is found again from the experience that was kept, not left at its fallback.
 TEST_F(AccountWithADamagedLevel, IsFoundAgainFromTheExperienceKept) {
     int level = 1;
     while (level < StaticsHelper::PlayerMaxLevel() &&
