@@ -37,7 +37,8 @@ void ReportSetAside(const fs::path& path, const std::optional<fs::path>& keptAs)
     if (keptAs) {
         Log::Warning("[FileSaveUtil] The damaged file is kept as {}", keptAs->string());
     } else {
-        Log::Error("[FileSaveUtil] The damaged file {} could not be set aside", path.string());
+        Log::Error("[FileSaveUtil] The damaged file {} could not be set aside; it is kept before it is written again",
+                   path.string());
     }
 }
 

@@ -12,7 +12,8 @@ namespace Halvora::Core {
 
 // The store of the player's files: one file to a name in the data folder, name and content optionally encoded so that
 // they are not readable at a glance. A failed write leaves the old file whole, and a file that cannot be read is moved
-// aside rather than left for the next write to replace. Every failure is one error line and a neutral result.
+// aside rather than left for the next write to replace; when even that fails, the next write keeps its bytes first and
+// waits until it can. Every failure is one error line and a neutral result.
 class FileSaveUtil {
 public:
     static constexpr bool DEFAULT_ENCODE_OPTION = true;

@@ -161,6 +161,39 @@ TEST_F(FileStore, AnUnreadableOrEmptyProfileIsKeptAndReplaced) {
     }
 }
 
+// What cannot be set aside as it is read, in a read-only folder or on a full disk, is kept before the file is written.
+TEST_F(FileStore, ADamagedProfileThatCannotBeKeptAsItIsReadIsKeptBeforeItIsWritten) {
+    nlohmann::ordered_json withADamagedMember = WrittenProfile();
+    withADamagedMember["coin"] = "x";
+    const std::pair<const char*, std::string> DAMAGED[] = {
+        {"UserData", withADamagedMember.dump()},
+        {"UserData", R"({"coin":8)"},
+        {"UserData", ""},
+        {"UserData_BigCoin", "12x"},
+    };
+    for (const auto& [name, text] : DAMAGED) {
+        SCOPED_TRACE(fmt::format("{} {}", name, text));
+        FileSaveUtil::Save(name, text);
+        const std::string stored = FileSaveUtil::PathOf(name).filename();
+        const std::string bytes = folder.Read(stored);
+        Files::InjectWriteFailures([](Files::WriteStep) { return true; });
+        User::UserData profile = User::UserData::LoadFromLocal();
+        User::Init();
+        Files::InjectWriteFailures(nullptr);
+        EXPECT_EQ(folder.Read(stored), bytes);
+
+        profile.coin = 3;
+        EXPECT_TRUE(profile.SaveToLocal());
+        EXPECT_EQ(User::UserData::LoadFromLocal().coin, 3);
+        User::SetBigCoin(4);
+        User::Save();
+        EXPECT_EQ(FileSaveUtil::Load("UserData_BigCoin"), "4");
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / (stored + ".damaged")));
+        EXPECT_EQ(folder.Read(stored + ".damaged"), bytes);
+        std::filesystem::remove(folder.Path() / (stored + ".damaged"));
+    }
+}
+
 // Each member null, absent, of another kind or holding a value that the reader cannot hold: one line names it, the file
 // is kept, and the other members read. The profile is written again with what did read, so the next launch is silent.
 TEST_F(FileStore, EachDamagedMemberOfTheProfileIsReportedOnceAndCostsOnlyItself) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <utility>
 
 namespace Tavrel {
@@ -97,8 +98,10 @@ TEST_F(QuestLine, LeadsThroughEveryStageToTheLastBoss) {
 // ask for; what is knocked out on the way stays in the bag. That is enough for each upgrade when its quest comes, and
 // a building whose resource a quest has asked to gather since the last building of that kind costs no more than the
 // player then holds, so that no quest sends the player back for more of what an earlier one asked to gather. A
-// building that no such quest prepares has its own quest say where its resource comes from.
+// building that no such quest prepares has its own quest name its resource, and asks for no more than a few bagfuls
+// beyond what the player holds, with the bag that the tutorial's upgrades have made.
 TEST_F(QuestLine, TheTutorialPreparesEachUpgradeAndBuildingThatItAsksFor) {
+    constexpr int MOST_BAGFULS = 4;
     using enum E_AbilityType;
     const std::map<std::string, E_AbilityType> upgradeAskedAt = {{"UpgradePower_1", Power},
                                                                  {"UpgradeCargo_1", Cargo},
@@ -136,10 +139,20 @@ TEST_F(QuestLine, TheTutorialPreparesEachUpgradeAndBuildingThatItAsksFor) {
         case E_GlobalEventType::Build_Smithy: {
             const PurchasePlace* place = PlaceToBuild(*quest);
             ASSERT_TRUE(place);
-            if (std::exchange(gatheringAsked[place->NeedCostType()], false))
-                pay(place->NeedCostType(), place->NeedCost(), quest->StartOnboarding);
-            else
-                held[place->NeedCostType()] = std::max(0, held[place->NeedCostType()] - place->NeedCost());
+            const E_StackableItemType kind = place->NeedCostType();
+            if (!std::exchange(gatheringAsked[kind], false)) {
+                const std::string name = EnumName(kind);
+                const std::regex resource(name.substr(name.find('_') + 1), std::regex::icase);
+                EXPECT_TRUE(std::regex_search(quest->Desc, resource)) << quest->Desc;
+                const AbilityLevelUpCostInfo* bag =
+                    StaticsHelper::GetAbilityLevelUpCostData(Cargo, levels.try_emplace(Cargo, 1).first->second);
+                ASSERT_TRUE(bag);
+                EXPECT_LE(place->NeedCost() - held[kind], MOST_BAGFULS * bag->EffectAmount)
+                    << quest->StartOnboarding << " asks for " << place->NeedCost() << " " << EnumName(kind)
+                    << " and a bag holds " << bag->EffectAmount;
+                held[kind] = std::max(held[kind], place->NeedCost());
+            }
+            pay(kind, place->NeedCost(), quest->StartOnboarding);
             break;
         }
         default:

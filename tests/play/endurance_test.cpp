@@ -1,5 +1,6 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
+#include "engine/platform/files.h"
 #include "foundation/string_extensions.h"
 #include "save_data/status/tuto_progress.h"
 #include "support/driven_game.h"
@@ -28,14 +29,19 @@ int ShortOrLong(int brief, int full) {
 }
 
 // The twelve records' bytes, by file name.
-Files ReadRecords(const TemporaryFolder& data) {
+Files ReadRecords(const fs::path& folder) {
     Files records;
-    for (const auto& file : fs::directory_iterator(data.Path())) {
+    for (const auto& file : fs::directory_iterator(folder)) {
         const std::string name = file.path().filename();
+        std::error_code ignored;
         if (StringExtensions::DecodeFromBase64(name).value_or("").starts_with("save_"))
-            records[name] = data.Read(name);
+            records[name] = Engine::Files::Read(file.path(), ignored).value_or("");
     }
     return records;
+}
+
+Files ReadRecords(const TemporaryFolder& data) {
+    return ReadRecords(data.Path());
 }
 
 void WriteRecords(const TemporaryFolder& data, const Files& records) {
@@ -354,6 +360,27 @@ std::size_t LinesNaming(const std::string& log, const std::string& record) {
     return count;
 }
 
+// The late game whose records the damage tests start from. Under ctest the test below plays it once for the run, into
+// the folder that TAVREL_LATE_SAVE names; without that folder, each test plays it itself.
+const std::string LATE_GAME = "autoplay stage 5";
+
+Files LateGameRecords() {
+    const char* folder = std::getenv("TAVREL_LATE_SAVE");
+    return folder && fs::exists(folder) ? ReadRecords(folder) : RecordsAfter(LATE_GAME);
+}
+
+TEST(LateSave, IsPlayedOnceForTheDamageTests) {
+    const char* folder = std::getenv("TAVREL_LATE_SAVE");
+    if (!folder)
+        GTEST_SKIP() << "TAVREL_LATE_SAVE names no folder";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const Files records = RecordsAfter(LATE_GAME);
+    ASSERT_EQ(records.size(), 12U);
+    for (const auto& [name, bytes] : records)
+        ASSERT_FALSE(Engine::Files::WriteDurably(fs::path(folder) / name, bytes)) << name;
+}
+
 // Each damage to a late game's records, dealt out to several tests that run side by side.
 class DamagedRecordsByMember : public testing::TestWithParam<int> {
 public:
@@ -361,7 +388,7 @@ public:
 };
 
 TEST_P(DamagedRecordsByMember, IsReportedAndKeptAsideAndCostsOnlyThatMember) {
-    const Files good = RecordsAfter("autoplay stage 5");
+    const Files good = LateGameRecords();
     ASSERT_EQ(good.size(), 12U);
     const TemporaryFolder undamaged;
     WriteRecords(undamaged, good);

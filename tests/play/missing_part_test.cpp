@@ -129,16 +129,35 @@ std::optional<Part> PartInBases(const Json& text, const std::string& name) {
     return std::nullopt;
 }
 
-// Every part of every template of the screens, the quests and the units' HUDs, in a fixed order.
+// A reference may be a path, "Row/Icon", which reaches each object on it. A resource's path starts with no object.
+void AddNamesOnPaths(const Json& text, const std::set<std::string>& present, std::set<std::string>& linked) {
+    for (const std::string& reference : std::set(linked)) {
+        std::vector<std::string> names;
+        for (const auto& name : reference | std::views::split('/'))
+            names.emplace_back(name.begin(), name.end());
+        if (names.size() > 1 && (present.contains(names[0]) || PartInBases(text, names[0])))
+            linked.insert(names.begin(), names.end());
+    }
+}
+
+// The templates of the screens, the minimap, the quests and the units' HUDs, in a fixed order.
+const std::vector<fs::path>& ScreenTemplates() {
+    static const std::vector<fs::path> files = [] {
+        std::vector<fs::path> found;
+        for (const char* folder : {"UI", "Quest", "ArcadeWorld/UI", "ArcadeWorld/Minimap", "ArcadeWorld/CharacterHUD"})
+            for (const auto& entry : fs::recursive_directory_iterator(AssetFolder() / folder))
+                if (entry.path().string().ends_with(".template.json"))
+                    found.push_back(entry.path());
+        std::ranges::sort(found);
+        return found;
+    }();
+    return files;
+}
+
+// Every part of every one of those templates, in a fixed order.
 const std::vector<Part>& NamedParts() {
     static const std::vector<Part> parts = [] {
         const fs::path assets = AssetFolder();
-        std::vector<fs::path> files;
-        for (const char* folder : {"UI", "Quest", "ArcadeWorld/UI", "ArcadeWorld/CharacterHUD"})
-            for (const auto& entry : fs::recursive_directory_iterator(assets / folder))
-                if (entry.path().string().ends_with(".template.json"))
-                    files.push_back(entry.path());
-        std::ranges::sort(files);
         std::vector<Part> found;
         const auto add = [&found](const Part& part) {
             const auto same = [&part](const Part& other) {
@@ -147,15 +166,16 @@ const std::vector<Part>& NamedParts() {
             if (std::ranges::none_of(found, same))
                 found.push_back(part);
         };
-        for (const fs::path& file : files) {
+        for (const fs::path& file : ScreenTemplates()) {
             const Json& text = ReadJson(file);
+            std::set<std::string> present;
+            CollectChildNames(text, present);
             std::set<std::string> linked;
             CollectLinkedNames(text, linked);
+            AddNamesOnPaths(text, present, linked);
             std::vector<Part> own;
             FindParts(text, Json::json_pointer(), fs::relative(file, assets).string(), linked, own);
             std::ranges::for_each(own, add);
-            std::set<std::string> present;
-            CollectChildNames(text, present);
             for (const std::string& name : linked)
                 if (!present.contains(name))
                     if (const std::optional<Part> inBase = PartInBases(text, name))
@@ -353,12 +373,78 @@ public:
 
 TEST_P(MissingPart, CostsErrorLinesButNeverTheGame) {
     const std::vector<Part>& parts = NamedParts();
-    ASSERT_GT(parts.size(), 100U);
     for (std::size_t i = GetParam(); i < parts.size(); i += MissingPart::SHARES)
         ExpectPlayWithout(parts[i], static_cast<int>(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, MissingPart, testing::Range(0, MissingPart::SHARES));
+
+// Takes every object out of the template, and gives the names of those taken out.
+std::set<std::string> WithoutChildren(Json& node) {
+    std::set<std::string> names;
+    if (!node.is_structured())
+        return names;
+    if (node.is_object() && node.contains("children") && node["children"].is_array()) {
+        for (Json& child : node["children"]) {
+            names.insert(ObjectName(child));
+            names.merge(WithoutChildren(child));
+        }
+        node["children"] = Json::array();
+    }
+    for (Json& item : node)
+        names.merge(WithoutChildren(item));
+    return names;
+}
+
+// The names in the checker's lines that say what a reference written in one of the files does not find, or what a
+// component that one of them lays down lacks.
+std::set<std::string> NamedAsMissing(const std::string& report, const fs::path& assets,
+                                     const std::set<fs::path>& files) {
+    static const std::regex notFound(R"-(\[Data\] ([^,]+), .*there is no object "([^"]+)")-");
+    static const std::regex lacking(R"-(has no ([^(]+) \(in ([^)]+)\))-");
+    static const std::regex name("[A-Za-z0-9_]+");
+    std::set<std::string> names;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch found;
+        std::string missing;
+        if (std::regex_search(line, found, notFound) && files.contains(fs::relative(found[1].str(), assets)))
+            missing = found[2];
+        else if (std::regex_search(line, found, lacking) && files.contains(found[2].str()))
+            missing = found[1];
+        for (auto word = std::sregex_iterator(missing.begin(), missing.end(), name); word != std::sregex_iterator();
+             ++word)
+            names.insert(word->str());
+    }
+    return names;
+}
+
+// The cases are the parts that the game reaches: with every object taken out of those templates at once, each of them
+// that the checker finds missing is a part that a case takes out.
+TEST(MissingPartCheck, TakesOutEachPartThatTheGameReaches) {
+    const TemporaryFolder assets;
+    copy(fs::path(SourceFolder()) / "assets", assets.Path(), fs::copy_options::recursive);
+    std::set<std::string> objects;
+    std::set<fs::path> files;
+    for (const fs::path& file : ScreenTemplates()) {
+        Json text = ReadJson(file);
+        objects.merge(WithoutChildren(text));
+        const fs::path relative = fs::relative(file, AssetFolder());
+        files.insert(relative);
+        assets.Write(relative, text.dump(2));
+    }
+    ChildProcess check({Program("tavrel-check"), "--assets-dir", assets.Path()});
+    EXPECT_EQ(check.Finish(), 1);
+
+    std::set<std::string> cases;
+    for (const Part& part : NamedParts())
+        cases.insert(part.name);
+    const std::set<std::string> missing = NamedAsMissing(check.ErrorOutput(), assets.Path(), files);
+    EXPECT_TRUE(missing.contains("BTN_Close") && missing.contains("Stones")) << check.ErrorOutput();
+    for (const std::string& name : missing)
+        if (objects.contains(name))
+            EXPECT_TRUE(cases.contains(name)) << name;
+}
 
 // The checker names the component that lacks the part, or the field that no longer finds it; the screens on the kit's
 // popup each name its close button.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/extension_method.h"
 #include "app/file_save_util.h"
+#include "engine/platform/files.h"
 #include "save_data/records/save_data_ability.h"
 #include "save_data/records/save_data_account.h"
 #include "save_data/records/save_data_ally.h"
@@ -415,6 +417,36 @@ TEST_F(SaveRecords, ADamagedRecordCostsOnlyItselfAndItsBytesAreKept) {
     }
     EXPECT_EQ(BytesOf("save_account_1", ".damaged"), damaged);
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("save_account_1"), HasSubstr("save_cargo_1")));
+}
+
+// A damaged file that cannot be set aside as it is read, in a read-only folder or on a full disk, is not replaced
+// before its bytes are kept: the first write that can be made keeps them, and only then writes the record.
+TEST_F(SaveRecords, ADamagedFileThatCannotBeKeptAsItIsReadIsKeptBeforeItIsWritten) {
+    using Halvora::Core::ExtensionMethod;
+    const std::pair<const char*, std::string> DAMAGED[] = {
+        {"a member that does not read", ExtensionMethod::EncodeToBase64(R"({"max":"x", "stack":"{}"})")},
+        {"no JSON object", ExtensionMethod::EncodeToBase64("[1]")},
+        {"empty", ""},
+        {"no Base64 text", "#"},
+    };
+    const std::filesystem::path stored = FileSaveUtil::PathOf("save_cargo_1").filename();
+    for (const auto& [kind, bytes] : DAMAGED) {
+        SCOPED_TRACE(kind);
+        engine.DataFolder().Write(stored, bytes);
+        SaveData_Cargo cargo;
+        Files::InjectWriteFailures([](Files::WriteStep) { return true; });
+        cargo.Load();
+        cargo.MaxCargo = 30;
+        EXPECT_FALSE(cargo.Save());
+        Files::InjectWriteFailures(nullptr);
+        EXPECT_EQ(engine.DataFolder().Read(stored), bytes);
+
+        EXPECT_TRUE(cargo.Save());
+        EXPECT_TRUE(std::filesystem::exists(FileSaveUtil::PathOf("save_cargo_1") += ".damaged"));
+        EXPECT_EQ(BytesOf("save_cargo_1", ".damaged"), bytes);
+        EXPECT_EQ(FileSaveUtil::Load("save_cargo_1"), R"({"max":"30", "stack":"{}"})");
+        std::filesystem::remove(FileSaveUtil::PathOf("save_cargo_1") += ".damaged");
+    }
 }
 
 TEST_F(SaveRecords, ADamagedCollectionCostsOnlyItsDamagedElementsAndTheFileIsCopied) {

@@ -1,7 +1,10 @@
 #include "engine/platform/files.h"
 
+#include "engine/core/log.h"
+
 #include <array>
 #include <cerrno>
+#include <map>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +17,16 @@ using Step = Files::WriteStep;
 
 std::function<bool(Step)> injectedFailure;
 std::chrono::nanoseconds timeSpentWriting{0};
+// The damaged files that could not be set aside when they were found, each with its bytes when they were at hand.
+[[clang::no_destroy]] std::map<fs::path, std::optional<std::string>> unkeptFiles;
+
+class FilesCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "files"; }
+    std::string message(int) const override {
+        return "the damaged file is not replaced before its bytes can be kept aside";
+    }
+};
 
 class OpenFile {
 public:
@@ -82,9 +95,34 @@ fs::path FreeNameBeside(const fs::path& path) {
     return target;
 }
 
+// False when the file's damaged bytes are still to be kept, which must not be written over.
+bool KeepUnkeptBytes(const fs::path& path) {
+    const auto unkept = unkeptFiles.find(path);
+    if (unkept == unkeptFiles.end())
+        return true;
+    std::error_code error;
+    const std::optional<std::string> bytes = unkept->second ? unkept->second : Files::Read(path, error);
+    if (!bytes && error == std::errc::no_such_file_or_directory) {
+        unkeptFiles.erase(unkept);
+        return true;
+    }
+    const std::optional<fs::path> keptAs = bytes ? Files::WriteAside(path, *bytes) : std::nullopt;
+    if (keptAs)
+        Log::Warning("[Files] The damaged file {} is kept as {} before it is replaced", path.string(),
+                     keptAs->string());
+    return keptAs.has_value();
+}
+
 } // namespace
 
+std::error_code Files::NotKeptAside() {
+    static const FilesCategory category;
+    return {1, category};
+}
+
 std::error_code Files::WriteDurably(const fs::path& path, std::string_view bytes) {
+    if (!KeepUnkeptBytes(path))
+        return NotKeptAside();
     const auto start = std::chrono::steady_clock::now();
     const fs::path temporary = path.string() + ".tmp";
     const std::error_code error = WriteAndRename(temporary, path, bytes);
@@ -117,19 +155,34 @@ std::optional<std::string> Files::Read(const fs::path& path, std::error_code& er
 std::optional<fs::path> Files::MoveAside(const fs::path& path) {
     std::error_code error;
     const fs::path target = FreeNameBeside(path);
-    fs::rename(path, target, error);
-    return error ? std::nullopt : std::optional(target);
+    if (FailsAt(Step::Rename))
+        error = LastError();
+    else
+        fs::rename(path, target, error);
+    if (error) {
+        unkeptFiles.try_emplace(path);
+        return std::nullopt;
+    }
+    unkeptFiles.erase(path);
+    return target;
 }
 
 std::optional<fs::path> Files::CopyAside(const fs::path& path) {
     std::error_code error;
     const std::optional<std::string> bytes = Read(path, error);
+    if (!bytes)
+        unkeptFiles.try_emplace(path);
     return bytes ? WriteAside(path, *bytes) : std::nullopt;
 }
 
 std::optional<fs::path> Files::WriteAside(const fs::path& path, std::string_view bytes) {
     const fs::path target = FreeNameBeside(path);
-    return WriteDurably(target, bytes) ? std::nullopt : std::optional(target);
+    if (WriteDurably(target, bytes)) {
+        unkeptFiles.insert_or_assign(path, std::string(bytes));
+        return std::nullopt;
+    }
+    unkeptFiles.erase(path);
+    return target;
 }
 
 std::chrono::nanoseconds Files::TimeSpentWriting() {

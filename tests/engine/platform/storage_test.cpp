@@ -12,9 +12,32 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace Engine {
 
 using Testing::TemporaryFolder;
+
+// While it lives, no file of the process grows beyond the limit, as on a disk that is nearly full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _ignored(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limited{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _ignored);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*_ignored)(int);
+    rlimit _before{};
+};
 
 TEST(Files, AFailureAtAnyStepLeavesTheOldFileWhole) {
     const TemporaryFolder folder;
@@ -27,6 +50,46 @@ TEST(Files, AFailureAtAnyStepLeavesTheOldFileWhole) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     }
     Files::InjectWriteFailures(nullptr);
+    EXPECT_FALSE(Files::WriteDurably(file, "new"));
+    EXPECT_EQ(folder.Read("save"), "new");
+}
+
+// A damaged file that cannot be set aside as it is found, in a read-only folder or on a full disk, is not written over
+// before its bytes are kept: the next write keeps them first, and waits while there is no room for them.
+TEST(Files, ADamagedFileThatCouldNotBeSetAsideIsKeptBeforeItIsReplaced) {
+    const std::string damaged(64, '#');
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> WAYS[] = {
+        {"moved", [](const auto& file) { Files::MoveAside(file); }},
+        {"copied", [](const auto& file) { Files::CopyAside(file); }},
+        {"written as read", [&](const auto& file) { Files::WriteAside(file, damaged); }},
+    };
+    for (const auto& [way, setAside] : WAYS) {
+        SCOPED_TRACE(way);
+        const TemporaryFolder folder;
+        const auto file = folder.Write("save", damaged);
+        Files::InjectWriteFailures([](Files::WriteStep) { return true; });
+        setAside(file);
+        Files::InjectWriteFailures(nullptr);
+        {
+            const FileSizeLimit roomForTheNewFileOnly(16);
+            EXPECT_EQ(Files::WriteDurably(file, "new"), Files::NotKeptAside());
+        }
+        EXPECT_EQ(folder.Read("save"), damaged);
+
+        EXPECT_FALSE(Files::WriteDurably(file, "new"));
+        EXPECT_FALSE(Files::WriteDurably(file, "newer"));
+        EXPECT_EQ(folder.Read("save.damaged"), damaged);
+        EXPECT_EQ(folder.Read("save"), "newer");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    }
+
+    // Of a file that is gone there is nothing left to keep.
+    const TemporaryFolder folder;
+    const auto file = folder.Write("save", damaged);
+    Files::InjectWriteFailures([](Files::WriteStep) { return true; });
+    Files::MoveAside(file);
+    Files::InjectWriteFailures(nullptr);
+    std::filesystem::remove(file);
     EXPECT_FALSE(Files::WriteDurably(file, "new"));
     EXPECT_EQ(folder.Read("save"), "new");
 }
