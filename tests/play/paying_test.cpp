@@ -1,8 +1,11 @@
 #include "support/driven_game.h"
+#include "support/paths.h"
+#include "support/straight_walker.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 // Whatever moment of paying for a building the game is killed at, the next launch holds what an orderly quit at that
@@ -167,6 +170,128 @@ TEST_P(Paying, AKillLosesNoMoreThanTheUnitsInTheAir) {
 // The campfire and the incubator are paid for in wood, the monster box in rock.
 INSTANTIATE_TEST_SUITE_P(From, Paying, testing::Values("BuildCampfire", "BuildMonsterBox", "BuildIncubator"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+nlohmann::json ReadAsset(const std::string& path) {
+    std::ifstream file(SourceFolder() + "/assets/" + path);
+    return nlohmann::json::parse(file);
+}
+
+const nlohmann::json& Child(const nlohmann::json& parent, const std::string& name) {
+    for (const nlohmann::json& child : parent["children"])
+        if (child.value("name", "") == name)
+            return child;
+    throw std::runtime_error("no " + name);
+}
+
+// A building's pay pad as it is drawn: its middle, and half the width of its frame.
+struct Pad {
+    StraightWalker::Place middle;
+    double reach = 0;
+};
+
+Pad PadOf(const std::string& building) {
+    const nlohmann::json buildings = ReadAsset("World/Buildings.template.json");
+    const nlohmann::json place = ReadAsset("ArcadeWorld/Places/PurchasePlace.template.json");
+    const nlohmann::json& placed = Child(buildings, building);
+    const nlohmann::json& offset = placed["overrides"]["PurchasePlace"]["position"];
+    const nlohmann::json& drawing = Child(place, "Pad");
+    const double frame = Child(drawing, "Frame")["components"]["RectTransform"]["_size"].get<double>();
+    return {{placed["position"][0].get<double>() + offset[0].get<double>(),
+             placed["position"][2].get<double>() + offset[2].get<double>()},
+            frame * drawing["scale"].get<double>() / 2};
+}
+
+double HeroBody() {
+    return ReadAsset("Characters/Unit.template.json")["components"]["SphereCollider"]["_radius"].get<double>();
+}
+
+std::string CostOf(const std::string& building) {
+    const nlohmann::json components = ReadAsset("ArcadeWorld/Buildings/" + building + ".template.json")["components"];
+    return components.front()["_needCostType"].get<std::string>();
+}
+
+int PaidAndFlying(const nlohmann::json& state) {
+    return SumOf(state, "paid") + FlyingToPlaces(state);
+}
+
+struct Building {
+    const char* step;
+    const char* name;
+
+    friend void PrintTo(const Building& building, std::ostream* out) { *out << building.name; }
+};
+
+// A new player walks up to the pad from the camera's side and stops as soon as his feet are on its rim.
+class PadRim : public testing::TestWithParam<Building> {
+protected:
+    // Where the finger goes down, and how far it is held up the screen, which is north.
+    static constexpr int FINGER_X = 270;
+    static constexpr int FINGER_Y = 720;
+    static constexpr int STICK_REACH = 90;
+    static constexpr const char* FRAME = "wait 0.0167";
+    static constexpr double STOPPING = 1;
+
+    // Holds the stick north until the hero is at or beyond the line, lets go, and tells where he stopped.
+    static double WalkNorthTo(DrivenGame& game, double line) {
+        game.Do(fmt::format("press {} {}", FINGER_X, FINGER_Y));
+        game.Do(fmt::format("move {} {}", FINGER_X, FINGER_Y - STICK_REACH));
+        double z = StraightWalker::HeroAt(game).z;
+        for (int frame = 0; z < line && frame < 600; ++frame) {
+            game.Do(FRAME);
+            z = StraightWalker::HeroAt(game).z;
+        }
+        game.Do("release");
+        game.Do(fmt::format("wait {}", STOPPING));
+        return StraightWalker::HeroAt(game).z;
+    }
+};
+
+TEST_P(PadRim, AHeroWhoStopsWithHisFeetOnTheLowerRimPays) {
+    // How far his feet are meant to reach over the rim, and the most that they may miss that by: his middle stays short
+    // of the rim.
+    constexpr double OVER_THE_RIM = 0.15;
+    constexpr double MISS = 0.12;
+    // The hero walks on a little once the finger comes up, about this far at first; each walk that stops elsewhere
+    // than meant tells better.
+    constexpr double WALKS_ON = 0.5;
+    constexpr int TRIES = 5;
+    const TemporaryFolder data;
+    DrivenGame game(data);
+    game.Do("boot");
+    game.Do("autoplay step " + std::string(GetParam().step));
+    const Pad pad = PadOf(GetParam().name);
+    const double rim = pad.middle.z - pad.reach;
+    const double goal = rim + OVER_THE_RIM - HeroBody();
+
+    StraightWalker walker(game);
+    double walksOn = WALKS_ON;
+    double stopped = 0;
+    int paidBefore = 0;
+    for (int tries = 0; tries < TRIES; ++tries) {
+        ASSERT_TRUE(walker.WalkTo({pad.middle.x, rim - 3}, 0.2).arrived);
+        game.Do(fmt::format("wait {}", STOPPING));
+        const nlohmann::json before = game.Do("state");
+        paidBefore = PaidAndFlying(before);
+        const nlohmann::json held = before["owned"].value(CostOf(GetParam().name), nlohmann::json::object());
+        ASSERT_GT(held.value("account", 0) + held.value("cargo", 0), 0) << "the hero has nothing to pay with";
+        stopped = WalkNorthTo(game, goal - walksOn);
+        if (std::abs(stopped - goal) <= MISS)
+            break;
+        walksOn += stopped - goal;
+    }
+    ASSERT_NEAR(stopped, goal, MISS) << "the hero's feet stopped elsewhere than on the rim";
+    ASSERT_LT(std::abs(game.Do("state")["hero"]["x"].get<double>() - pad.middle.x), pad.reach);
+
+    game.Do("wait 1");
+    EXPECT_GT(PaidAndFlying(game.Do("state")), paidBefore) << "the hero at " << stopped << ", the rim at " << rim;
+    EXPECT_EQ(game.Quit(), 0) << game.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, PadRim,
+                         testing::Values(Building{"BuildCampfire", "Bonfire"},
+                                         Building{"BuildMonsterBox", "MonsterBox"},
+                                         Building{"BuildIncubator", "Smithy"}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Testing

@@ -4,7 +4,10 @@
 #include "common/account/user_data_manager.h"
 #include "common/camera/camera_helper.h"
 #include "engine/core/wall_clock.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "guidance/global_event_manager.h"
 #include "guidance/tutorial/on_boarding_manager.h"
@@ -54,7 +57,82 @@ protected:
         engine.RunFrames(2);
         return *building.GetComponent<BuildingBase>();
     }
+
+    // What is drawn of the pad on the ground, seen from above: x east and y north.
+    static Rect DrawnOnTheGround(const PurchasePlace& place) {
+        constexpr float FLAT = 0.2F;
+        const float ground = place.GetTransform().Position().y;
+        std::optional<Rect> drawn;
+        for (const Image* image : place.GetGameObject().GetComponentsInChildren<Image>(true)) {
+            const RectTransform& rect = *image->GetComponent<RectTransform>();
+            const Rect local = rect.LocalRect();
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high(std::numeric_limits<float>::lowest());
+            bool flat = true;
+            for (const Vec2& corner :
+                 {local.min, local.Max(), Vec2(local.min.x, local.Max().y), Vec2(local.Max().x, local.min.y)}) {
+                const Vec3 world = rect.LocalToWorld(corner);
+                flat = flat && std::abs(world.y - ground) < FLAT;
+                low = glm::min(low, Vec2(world.x, world.z));
+                high = glm::max(high, Vec2(world.x, world.z));
+            }
+            if (flat)
+                drawn = drawn ? drawn->Union({low, high - low}) : Rect{low, high - low};
+        }
+        return drawn.value_or(Rect{});
+    }
+
+    static BuildingBase* OwnerOf(const PurchasePlace& place) {
+        for (BuildingBase* building : Scene::FindComponents<BuildingBase>(true))
+            if (building->GetPurchasePlace() == &place)
+                return building;
+        return nullptr;
+    }
 };
+
+// Where the camera shows the hero's feet on the rim of a pad, from any side, he pays: his body just reaches over what
+// is drawn of it. The sides that he cannot stand on, such as a building's face, are left out; the lower one, where he
+// walks in from the camera's side, is always there.
+TEST_F(Places, EveryPadTakesAHeroWhoseFeetAreOnWhatIsDrawnOfIt) {
+    // How far his body reaches over the rim.
+    constexpr float OVER_THE_RIM = 0.05F;
+    constexpr float STOOD = 0.02F;
+    const float body = Hero().GetComponent<SphereCollider>()->Radius();
+    const auto places = Scene::FindComponents<PurchasePlace>(true);
+    ASSERT_FALSE(places.empty());
+    for (const PurchasePlace* place : places) {
+        SCOPED_TRACE(place->GetGameObject().Path());
+        BuildingBase* building = OwnerOf(*place);
+        ASSERT_NE(building, nullptr);
+        building->UnlockBuilding();
+        const Rect drawn = DrawnOnTheGround(*place);
+        ASSERT_GT(drawn.size.x * drawn.size.y, 1) << "nothing drawn on the ground";
+
+        bool stoodBelow = false;
+        for (int east = -1; east <= 1; ++east)
+            for (int north = -1; north <= 1; ++north) {
+                if (east == 0 && north == 0)
+                    continue;
+                const Vec2 out = Normalized(Vec2(east, north));
+                const Vec2 rim = drawn.Center() + Vec2(east, north) * drawn.size * 0.5F;
+                const Vec2 feet = rim + out * (body - OVER_THE_RIM);
+                const Vec3 at(feet.x, place->GetTransform().Position().y, feet.y);
+                PlaceHero(at);
+                if (glm::distance(Hero().Position(), at) > STOOD)
+                    continue;
+                stoodBelow = stoodBelow || (east == 0 && north == -1);
+                // One unit a try, so that the place is never bought.
+                UserDataManager::AddStackableItem(place->NeedCostType(), 1);
+                const int paid = place->PaiedCost();
+                engine.RunSeconds(PurchasePlace::WAIT_FOR_START_REQUEST + 0.3);
+                EXPECT_GT(place->PaiedCost() + place->UnitsInFlight(), paid)
+                    << "feet on the rim at " << east << ", " << north;
+                PlaceHero(VEC_ZERO);
+                engine.RunSeconds(1);
+            }
+        EXPECT_TRUE(stoodBelow) << "the hero can stand on the lower rim";
+    }
+}
 
 TEST_F(Places, TheBonfireIsPaidInInstalmentsAndThenTakesTheCargo) {
     const BonFire& bonfire = *Scene::FindComponent<BonFire>();

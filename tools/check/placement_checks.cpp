@@ -4,6 +4,7 @@
 #include "check/report.h"
 #include "statics/tables.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Check {
@@ -51,11 +52,25 @@ void CheckMonstersComeFromGroups() {
         Report(*stray).Require(false, "is placed by hand, so it has no leash");
 }
 
+// A visit frames its place clear of the HUD by what the place's own object shows.
+bool HasVisitFrame(const Component& place) {
+    const auto frames = ComponentsIn(place.GetGameObject(), "VisitFrame");
+    return std::ranges::any_of(
+        frames, [&](const Component* frame) { return &frame->GetGameObject() == &place.GetGameObject(); });
+}
+
 void CheckSettings() {
     for (Component* hero : Placed("Player"))
         Report(*hero).Require(!FieldOf<bool>(*hero, "_isStacking"), "stacking mode does not credit the account");
     for (Component* smithy : Placed("Smithy"))
         Report(*smithy).Require(!FieldOf<bool>(*smithy, "_forcePurchased"), "must be bought: the nests wait for that");
+    for (Component* group : Placed("EnemySpawnGroup"))
+        Report(*group).Require(HasVisitFrame(*group), "needs a VisitFrame: its quests visit it");
+    for (Component* arrow : Placed("OnBoardingFieldArrow"))
+        Report(*arrow).Require(!FieldOf<bool>(*arrow, "_focusCamWhenTargeted") || HasVisitFrame(*arrow),
+                               "needs a VisitFrame: its step visits it");
+    for (Component* gate : Placed("StageBlocker"))
+        Report(*gate).Require(HasVisitFrame(*gate), "needs a VisitFrame: it is visited as it opens");
     for (Component* rig : Placed("Tracker")) {
         Report(*rig).Require(IsSet(*rig, "_target") && IsSet(*rig, "_childRoot"), "needs a target and a child root");
         Report(*rig).Require(FieldOf<float>(*rig, "_azimuth") == 0, "must look north: the scenery has no far side");

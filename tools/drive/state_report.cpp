@@ -4,9 +4,12 @@
 #include "characters/player/player.h"
 #include "characters/purifying/stone_torch.h"
 #include "common/account/user_data_manager.h"
+#include "common/camera/camera_helper.h"
+#include "common/camera/visit_frame.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "guidance/global_event_manager.h"
@@ -16,6 +19,7 @@
 #include "guidance/quests/views/quest_popup_view.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/allies/ally_manager.h"
+#include "ui_kit/widgets/hud_cover.h"
 #include "world/game_starter.h"
 #include "world/places/purchase_place.h"
 #include "world/world_manager.h"
@@ -27,18 +31,48 @@ namespace {
 
 using namespace Tavrel;
 
+// Its top left corner and size, in pixels from the top left.
+Json Area(const Rect& area) {
+    const Vec2 topLeft = FlipY({area.min.x, area.Max().y});
+    return {{"x", std::lround(topLeft.x)},
+            {"y", std::lround(topLeft.y)},
+            {"w", std::lround(area.size.x)},
+            {"h", std::lround(area.size.y)}};
+}
+
 Json Buttons() {
     Json buttons = Json::array();
     for (const ReachableButton& button : UiSystem::ReachableButtons()) {
-        const Vec2 topLeft = FlipY({button.area.min.x, button.area.Max().y});
-        buttons.push_back({{"name", button.object->Name()},
-                           {"path", button.object->Path()},
-                           {"x", std::lround(topLeft.x)},
-                           {"y", std::lround(topLeft.y)},
-                           {"w", std::lround(button.area.size.x)},
-                           {"h", std::lround(button.area.size.y)}});
+        Json entry = {{"name", button.object->Name()}, {"path", button.object->Path()}};
+        entry.update(Area(button.area));
+        buttons.push_back(std::move(entry));
     }
     return buttons;
+}
+
+// The widgets of the HUD that are drawn over the world.
+Json Covers() {
+    Json covers = Json::array();
+    for (const Rect& cover : HudCover::Rects())
+        covers.push_back(Area(cover));
+    return covers;
+}
+
+// What the camera visits, if anything: its name, whether the camera has come to rest there, and where the screen
+// shows the place's frame, when it has one in sight.
+Json Visit() {
+    const Transform* visited = CameraHelper::Visited();
+    if (!visited)
+        return nullptr;
+    Json visit = {{"name", visited->GetGameObject().Name()}, {"settled", CameraHelper::IsSettled()}};
+    const auto* frame = visited->GetGameObject().GetComponent<VisitFrame>();
+    const Camera* camera = Camera::Main();
+    const std::optional<Rect> shown =
+        frame && camera ? frame->ShownRect([&](Vec3 point) { return camera->WorldToScreenPoint(point); })
+                        : std::nullopt;
+    if (shown)
+        visit.update(Area(*shown));
+    return visit;
 }
 
 Json ActiveQuests() {
@@ -126,6 +160,8 @@ void AddGame(Json& state) {
     state["owned"] = Owned();
     state["popup"] = Popup();
     state["givers"] = Givers();
+    state["covers"] = Covers();
+    state["visit"] = Visit();
 }
 
 } // namespace

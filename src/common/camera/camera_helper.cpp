@@ -2,8 +2,15 @@
 
 #include "battle/battle_manager.h"
 #include "characters/player/player.h"
+#include "common/camera/visit_frame.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "ui_kit/widgets/hud_cover.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Tavrel::Common {
 namespace {
@@ -11,6 +18,50 @@ namespace {
 constexpr float DEFAULT_ELEVATION = 38;
 constexpr float SHOP_RADIUS = 17;
 constexpr float SHOP_ELEVATION = 40;
+// Of the screen's shorter side: how far a visited place keeps from the HUD's widgets and the screen's sides.
+constexpr float CLEARANCE = 0.02F;
+// Each of the two passes finds the place where the frame is clear for its size, and then the offset that shows it
+// there; the second begins from the size that the first leaves, which the perspective changes a little.
+constexpr int FRAMING_PASSES = 2;
+constexpr int FRAMING_STEPS = 6;
+// How much farther off than the hero's view a visit looks from, in turn, while the HUD leaves no room for its place.
+constexpr std::array VISIT_DISTANCES{1.0F, 1.2F, 1.4F, 1.6F};
+
+// How far aside from the point that it looks at a visit at that distance looks, on the ground, to show the frame clear
+// of the HUD, and whether that is done. The frame is shown as the camera will show it once it rests there; the offset
+// that puts it where it is clear is found from a step east and one north, as the perspective bends the way little.
+std::pair<Vec3, bool> FrameAt(const VisitFrame& frame, const Camera& camera, Vec3 aim, float radius, Quat turn) {
+    const auto shownFrom = [&](Vec3 offset) {
+        const Vec3 eye = Tracker::OrbitPoint(aim + offset, radius, 0, DEFAULT_ELEVATION);
+        return frame.ShownRect([&](Vec3 point) { return camera.WorldToScreenPointFrom(point, eye, turn); });
+    };
+    const Vec2 screen = Screen::Size();
+    const float margin = CLEARANCE * std::min(screen.x, screen.y);
+
+    Vec3 offset = VEC_ZERO;
+    bool isClear = false;
+    for (int pass = 0; pass < FRAMING_PASSES; ++pass) {
+        const std::optional<Rect> shown = shownFrom(offset);
+        if (!shown)
+            return {offset, false};
+        const HudCover::Spot spot = HudCover::NearestClearSpot(*shown, screen, margin);
+        isClear = spot.isClear;
+        const Vec2 goal = spot.at + shown->size * 0.5F;
+        for (int step = 0; step < FRAMING_STEPS; ++step) {
+            const std::optional<Rect> at = shownFrom(offset);
+            const std::optional<Rect> east = shownFrom(offset + VEC_RIGHT);
+            const std::optional<Rect> north = shownFrom(offset + VEC_FORWARD);
+            if (!at || !east || !north)
+                return {offset, false};
+            const glm::mat2 along(east->Center() - at->Center(), north->Center() - at->Center());
+            if (glm::determinant(along) == 0)
+                return {offset, false};
+            const Vec2 move = glm::inverse(along) * (goal - at->Center());
+            offset += Vec3(move.x, 0, move.y);
+        }
+    }
+    return {offset, isClear};
+}
 
 } // namespace
 
@@ -20,6 +71,7 @@ void CameraHelper::Init(Tracker* tracker) {
     _tracker = tracker;
     _initRadius = tracker->Radius();
     _initMoveSpeed = tracker->MoveSpeed();
+    _initBeginOffset = tracker->BeginOffset();
 
     CancelReturn();
     _focusDurationTimer.RemoveAllAlarmListener();
@@ -84,8 +136,10 @@ void CameraHelper::SetCamera_MovingPlayer() {
     CancelReturn();
     _tracker->SetMoveSpeed(_initMoveSpeed);
     StartLerp(_initRadius, DEFAULT_ELEVATION);
-    if (const auto hero = BattleManager::Player())
+    if (const auto hero = BattleManager::Player()) {
+        _tracker->SetBeginOffset(_initBeginOffset);
         _tracker->ChangeTarget(&hero->GetTransform());
+    }
 }
 
 void CameraHelper::SetCamera_StopPlayer() {
@@ -104,13 +158,49 @@ void CameraHelper::FocusCamera(Transform* targetTF, float durationTime, std::fun
     if (!targetTF)
         return Log::Error("[CameraHelper.FocusCamera] targetTF null 입니다!!");
     CancelReturn();
-    StartLerp(_initRadius, DEFAULT_ELEVATION);
+    const Framing framing = FrameVisit(*targetTF);
+    StartLerp(framing.radius, DEFAULT_ELEVATION);
+    // Before the change, which puts the rig where it will rest at once and lets the camera glide there.
+    _tracker->SetBeginOffset(_initBeginOffset + framing.offset);
     _tracker->ChangeTarget(targetTF, [visit = _currentVisit, durationTime, callback = std::move(doneCallback)] {
         if (callback)
             callback();
         if (durationTime > 0 && visit == _currentVisit)
             _focusDurationTimer.StartTimer(durationTime);
     });
+}
+
+Transform* CameraHelper::Visited() {
+    const auto hero = BattleManager::Player();
+    Transform* target = _tracker ? _tracker->Target() : nullptr;
+    return target && (!hero || target != &hero->GetTransform()) ? target : nullptr;
+}
+
+bool CameraHelper::IsSettled() {
+    constexpr float REST_DISTANCE = 0.01F;
+    if (!_tracker || _co_CamLerp.IsRunning() || _tracker->IsChangingTarget())
+        return false;
+    const Vec3 rest = _tracker->CalculateTrackingInfo().orbitPoint + _tracker->FinishOffset();
+    return glm::distance(_tracker->GetTransform().Position(), rest) < REST_DISTANCE;
+}
+
+CameraHelper::Framing CameraHelper::FrameVisit(const Transform& target) {
+    const VisitFrame* frame = target.GetGameObject().GetComponent<VisitFrame>();
+    const Camera* camera = _tracker->GetGameObject().GetComponentInChildren<Camera>();
+    Framing framing{VEC_ZERO, _initRadius};
+    if (!frame || !camera)
+        return framing;
+    const Transform* child = _tracker->ChildRoot();
+    const Quat turn = Tracker::Turn(0, DEFAULT_ELEVATION) * (child ? child->LocalRotation() : QUAT_IDENTITY);
+    for (const float farther : VISIT_DISTANCES) {
+        framing.radius = _initRadius * farther;
+        const auto [offset, isClear] =
+            FrameAt(*frame, *camera, target.Position() + _initBeginOffset, framing.radius, turn);
+        framing.offset = offset;
+        if (isClear)
+            break;
+    }
+    return framing;
 }
 
 bool CameraHelper::CheckBound() {

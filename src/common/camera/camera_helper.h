@@ -30,19 +30,34 @@ public:
     static void SetCamera_StopPlayer();
     static void SetCamera_ShopNegotiating();
     // Returns to the hero `durationTime` seconds after arriving, or never when that is not positive. The callback runs
-    // on arrival, or when the visit is cut short.
+    // on arrival, or when the visit is cut short. A target with a VisitFrame is framed clear of the HUD's widgets that
+    // show as the visit begins: the camera looks aside from it as little as that takes, and from farther off only
+    // while the HUD leaves no room nearer.
     static void FocusCamera(Transform* targetTF, float durationTime = -1, std::function<void()> doneCallback = {});
+
+    // What a visit under way looks at, or null while the camera follows the hero.
+    static Transform* Visited();
+    // Whether the camera has come to rest on what it follows, in the view that it was last given.
+    static bool IsSettled();
 
 private:
     static bool CheckBound();
     static void StartLerp(float radius, float elevation);
     static void CancelReturn();
+    // How a visit to the target looks so that it shows the target's frame clear of the HUD: how far aside from it on
+    // the ground, and from how far off.
+    struct Framing {
+        Vec3 offset;
+        float radius = 0;
+    };
+    static Framing FrameVisit(const Transform& target);
     static Routine Co_AdvanceFocusTimer();
     static Routine CO_LerpCamProps(float duration, float radius, float azimuth, float elevation, Vec3 finishOffset);
 
     static inline Ref<Tracker> _tracker;
     static inline float _initRadius = 20;
     static inline float _initMoveSpeed = 80;
+    static inline Vec3 _initBeginOffset;
     static inline RoutineHandle _co_CamLerp;
     static inline RoutineHandle _co_FocusTimer;
     static inline GameTimer _focusDurationTimer;

@@ -28,7 +28,7 @@ void Tracker::Tracking(bool immediately) {
     if (!_target)
         return;
     Transform& rig = GetTransform();
-    rig.SetLocalEulerAngles({90 - _elevation, -_azimuth, 0});
+    rig.SetLocalRotation(Turn(_azimuth, _elevation));
     Vec3 point = CalculateTrackingInfo().orbitPoint;
     if (!immediately)
         point = MoveTowards(rig.Position() - _finishOffset, point, _moveSpeed * Time::DeltaTime());
@@ -51,10 +51,18 @@ void Tracker::ChangeTarget(Transform* target, std::function<void()> doneCallback
 
 Tracker::TrackingInfo Tracker::CalculateTrackingInfo() const {
     const Vec3 center = (_target ? _target->Position() : VEC_ZERO) + _beginOffset;
-    const float pitch = (90 - _elevation) * DEG_TO_RAD;
-    const float heading = (_azimuth - 90) * DEG_TO_RAD;
-    const float across = _radius * std::cos(pitch);
-    return {center, center + Vec3(std::cos(heading) * across, _radius * std::sin(pitch), std::sin(heading) * across)};
+    return {center, OrbitPoint(center, _radius, _azimuth, _elevation)};
+}
+
+Vec3 Tracker::OrbitPoint(Vec3 orbited, float radius, float azimuth, float elevation) {
+    const float pitch = (90 - elevation) * DEG_TO_RAD;
+    const float heading = (azimuth - 90) * DEG_TO_RAD;
+    const float across = radius * std::cos(pitch);
+    return orbited + Vec3(std::cos(heading) * across, radius * std::sin(pitch), std::sin(heading) * across);
+}
+
+Quat Tracker::Turn(float azimuth, float elevation) {
+    return FromEuler({90 - elevation, -azimuth, 0});
 }
 
 Routine Tracker::Co_ChangeLerp() {

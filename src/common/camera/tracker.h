@@ -44,6 +44,11 @@ public:
     void ChangeTarget(Transform* target, std::function<void()> doneCallback = {});
     void ChangeUpdateTime(UpdateTime updateTime) { _updateTime = updateTime; }
     TrackingInfo CalculateTrackingInfo() const;
+    // Where a rig with that orbit stands to look at the point, and how it is turned.
+    static Vec3 OrbitPoint(Vec3 orbited, float radius, float azimuth, float elevation);
+    static Quat Turn(float azimuth, float elevation);
+    Transform* ChildRoot() const { return _childRoot; }
+    bool IsChangingTarget() const { return _coroutineChangeLerp.IsRunning(); }
 
 private:
     using Callbacks = std::vector<std::function<void()>>;

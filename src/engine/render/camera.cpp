@@ -14,6 +14,18 @@ constexpr float MIN_DEPTH = 1e-4f;
 
 [[clang::no_destroy]] std::vector<Camera*> enabledCameras;
 
+Vec3 ToScreen(const Mat4& viewProjection, Vec3 world) {
+    const Vec2 screen = Screen::Size();
+    const Vec4 clip = viewProjection * Vec4(world, 1.0f);
+    const float depth = std::abs(clip.w) < MIN_DEPTH ? MIN_DEPTH : clip.w;
+    return {(Vec2(clip) / depth * 0.5f + 0.5f) * screen, clip.w};
+}
+
+float Aspect() {
+    const Vec2 screen = Screen::Size();
+    return screen.x / screen.y;
+}
+
 } // namespace
 
 DEFINE_COMPONENT(Camera, fieldOfView, narrowestAspect, nearPlane, farPlane, background)
@@ -31,10 +43,11 @@ int Camera::PixelHeight() const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec2 screen = Screen::Size();
-    const Vec4 clip = ViewProjection(screen.x / screen.y) * Vec4(world, 1.0f);
-    const float depth = std::abs(clip.w) < MIN_DEPTH ? MIN_DEPTH : clip.w;
-    return {(Vec2(clip) / depth * 0.5f + 0.5f) * screen, clip.w};
+    return ToScreen(ViewProjection(Aspect()), world);
+}
+
+Vec3 Camera::WorldToScreenPointFrom(Vec3 world, Vec3 position, Quat rotation) const {
+    return ToScreen(MakeViewProjection(Aspect(), position, rotation), world);
 }
 
 View Camera::MakeView(float aspect) const {
@@ -47,17 +60,17 @@ View Camera::MakeView(float aspect) const {
 Mat4 Camera::ViewProjection(float aspect) const {
     const ViewInputs inputs{GetTransform().ChangeCount(), aspect, fieldOfView, narrowestAspect, nearPlane, farPlane};
     if (inputs != _viewInputs) {
-        _viewProjection = MakeViewProjection(aspect);
+        _viewProjection = MakeViewProjection(aspect, GetTransform().Position(), GetTransform().Rotation());
         _viewInputs = inputs;
     }
     return _viewProjection;
 }
 
-Mat4 Camera::MakeViewProjection(float aspect) const {
-    const Mat4 unturned = glm::mat4_cast(glm::conjugate(GetTransform().Rotation()));
+Mat4 Camera::MakeViewProjection(float aspect, Vec3 position, Quat rotation) const {
+    const Mat4 unturned = glm::mat4_cast(glm::conjugate(rotation));
     const float halfHeight = std::tan(fieldOfView * DEG_TO_RAD / 2) * std::max(narrowestAspect / aspect, 1.0f);
     return glm::perspectiveLH_NO(2 * std::atan(halfHeight), aspect, nearPlane, farPlane) *
-           glm::translate(unturned, -GetTransform().Position());
+           glm::translate(unturned, -position);
 }
 
 void Camera::OnEnable() {

@@ -25,6 +25,8 @@ public:
     int PixelHeight() const;
     // Pixels from the bottom left; z is how far the point lies ahead, and is negative behind the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    // The same, as the camera would show it from that place, turned that way.
+    Vec3 WorldToScreenPointFrom(Vec3 world, Vec3 position, Quat rotation) const;
     View MakeView(float aspect) const;
 
     void OnEnable() override;
@@ -40,7 +42,7 @@ private:
     };
 
     Mat4 ViewProjection(float aspect) const;
-    Mat4 MakeViewProjection(float aspect) const;
+    Mat4 MakeViewProjection(float aspect, Vec3 position, Quat rotation) const;
 
     mutable ViewInputs _viewInputs;
     mutable Mat4 _viewProjection;

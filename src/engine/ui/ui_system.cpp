@@ -31,8 +31,22 @@ Rect WindowOnScreen(const RectMask& mask) {
     return {glm::min(a, b), glm::abs(b - a)};
 }
 
-Rect VisibleArea(GameObject& widget) {
-    Rect area = Overlap(RectTransform::Of(widget).WorldRect(), {Vec2(0), Screen::Size()});
+void CollectReachable(GameObject& object, std::vector<ReachableButton>& found) {
+    if (const auto button = UiSystem::Reach(object))
+        found.push_back(*button);
+    for (GameObject* child : object.Children())
+        if (child->IsActiveSelf() && !child->GetComponent<Canvas>())
+            CollectReachable(*child, found);
+}
+
+} // namespace
+
+Rect UiSystem::VisibleArea(GameObject& widget) {
+    return VisibleArea(widget, RectTransform::Of(widget).WorldRect());
+}
+
+Rect UiSystem::VisibleArea(const GameObject& widget, const Rect& shown) {
+    Rect area = Overlap(shown, {Vec2(0), Screen::Size()});
     for (const GameObject* object = &widget; object; object = object->Parent()) {
         if (const auto* group = EnabledComponent<CanvasGroup>(*object); group && group->Alpha() == 0)
             return {};
@@ -43,16 +57,6 @@ Rect VisibleArea(GameObject& widget) {
     }
     return area;
 }
-
-void CollectReachable(GameObject& object, std::vector<ReachableButton>& found) {
-    if (const auto button = UiSystem::Reach(object))
-        found.push_back(*button);
-    for (GameObject* child : object.Children())
-        if (child->IsActiveSelf() && !child->GetComponent<Canvas>())
-            CollectReachable(*child, found);
-}
-
-} // namespace
 
 void UiSystem::DispatchPointer() {
     static PointerDispatcher dispatcher;

@@ -31,6 +31,10 @@ public:
     static std::vector<ReachableButton> ReachableButtons();
     // None when the object is no button, or is hidden, clipped away or wholly covered.
     static std::optional<ReachableButton> Reach(GameObject& object);
+    // What the screen's edges and the masks above the widget leave of its rectangle, or of that area of the screen;
+    // nothing under a group that has faded out.
+    static Rect VisibleArea(GameObject& widget);
+    static Rect VisibleArea(const GameObject& widget, const Rect& area);
 };
 
 } // namespace Engine

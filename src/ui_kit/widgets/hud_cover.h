@@ -15,10 +15,18 @@ class HudCover final : public Component {
     DECLARE_COMPONENT(HudCover, Component)
 
 public:
-    // The rectangles of the covers that show, in screen pixels, worked out once a frame.
+    // What shows of the covers, in screen pixels, worked out once a frame: on the screen, inside the masks above them,
+    // at their own scale of 1.
     static std::span<const Rect> Rects();
     // The first of them that the rectangle overlaps, or null.
     static const Rect* Overlapping(const Rect& rect);
+    struct Spot {
+        Vec2 at; // the lower left corner
+        bool isClear = false;
+    };
+    // The place nearest to the rectangle where one of its size lies on the screen and keeps the margin from every
+    // cover; where there is none, the place where the covers hide least of it.
+    static Spot NearestClearSpot(const Rect& rect, Vec2 screen, float margin);
 
     void OnEnable() override;
     void OnDisable() override;

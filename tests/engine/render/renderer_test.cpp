@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -81,6 +84,22 @@ TEST_F(RendererTest, AScreenNarrowerThanTheCameraAllowsKeepsItsWidthInSight) {
     EXPECT_NEAR(camera.WorldToScreenPoint({edge, 0, 0}).x, 180, 0.1F);
     camera.narrowestAspect = 0.25F;
     EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, edge}).y, 320, 0.1F);
+}
+
+TEST_F(RendererTest, WhatACameraWouldShowFromElsewhereIsWhatItShowsOnceItIsThere) {
+    camera.narrowestAspect = 0.8F;
+    const Vec3 elsewhere(3, 12, -9);
+    const Quat turned = FromEuler({50, 20, 0});
+    const std::array points{Vec3(0, 0, 0), Vec3(4, 1, 2), Vec3(-6, 0, 5)};
+    std::vector<Vec3> predicted;
+    for (const Vec3& point : points) {
+        predicted.push_back(camera.WorldToScreenPointFrom(point, elsewhere, turned));
+        EXPECT_GT(glm::distance(predicted.back(), camera.WorldToScreenPoint(point)), 1);
+    }
+    camera.GetTransform().SetPosition(elsewhere);
+    camera.GetTransform().SetRotation(turned);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_LT(glm::distance(predicted[i], camera.WorldToScreenPoint(points[i])), 1e-3F) << i;
 }
 
 TEST_F(RendererTest, DrawsCopiesTogetherWhereTheCameraSaysAndSkipsWhatIsUnseen) {

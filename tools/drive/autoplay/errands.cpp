@@ -26,6 +26,11 @@ constexpr float ZONE_RADIUS = 2.5F;
 constexpr float PICK_UP_RADIUS = 7;
 constexpr float THROWING_DISTANCE = 3;
 constexpr float SHORTCUT_WORTH = 25;
+// A plan that takes the hero no further than this leaves him held at a rim, where a player leans the stick aside for a
+// moment, to one side and then the other.
+constexpr float STALL_DISTANCE = 0.1F;
+constexpr double LEANING_SECONDS = 0.4;
+constexpr float LEANING_TURN = 0.8F;
 
 Enemy* NearestMonster(const std::function<bool(const Enemy&)>& passes) {
     Enemy* nearest = nullptr;
@@ -60,14 +65,26 @@ bool Errands::WalkTo(Vec3 place, float within, double limitSeconds) {
     if (DistanceTo(place) > SHORTCUT_WORTH && TakeShortCut(place))
         return false;
     const double deadline = Time::Now() + limitSeconds;
-    while (DistanceTo(place) > within) {
+    for (int stalls = 0; DistanceTo(place) > within;) {
         if (!Hero().IsAlive() || Time::Now() > deadline || _menus.Dismiss())
             return false;
-        const NavPath path = Navigation::FindPath(Hero().Position(), {place.x, 0, place.z});
+        const Vec3 planned = Hero().Position();
+        const NavPath path = Navigation::FindPath(planned, {place.x, 0, place.z});
         if (Follow(path.corners, within, Time::Now() + REPLAN_SECONDS))
             break;
+        if (glm::distance(Hero().Position(), planned) < STALL_DISTANCE)
+            LeanAside(place, ++stalls % 2);
     }
     return true;
+}
+
+void Errands::LeanAside(Vec3 place, int side) {
+    const float turn = side == 0 ? LEANING_TURN : -LEANING_TURN;
+    const Vec3 way = Normalized(place - Hero().Position());
+    const Vec3 aside(way.x * std::cos(turn) - way.z * std::sin(turn), 0,
+                     way.z * std::cos(turn) + way.x * std::sin(turn));
+    for (const double until = Time::Now() + LEANING_SECONDS; Time::Now() < until;)
+        _controls.Steer(aside);
 }
 
 // True at the path's end, which for a place inside an obstacle is the obstacle's rim.

@@ -28,6 +28,7 @@ public:
 
 private:
     bool Follow(const std::vector<Engine::Vec3>& corners, float within, double deadline);
+    void LeanAside(Engine::Vec3 place, int side);
     bool TakeShortCut(Engine::Vec3 place);
     bool PickUpPieces();
     void Harvest(Tavrel::HarvestableObject& source);
