@@ -55,6 +55,9 @@ std::optional<Navigation::RimWalk> Navigation::WalkAlongRim(Vec3 from, Vec3 to) 
     constexpr float STOPPED = 1e-3F;
     // Of the widest angle by which the rim may turn the walk.
     constexpr float WIDEST_TURN_COSINE = 0.45F;
+    // Of its length, what a walk may fall short by and still have gone the whole way: a step that the rim cuts short
+    // leaves a sliver, which may then meet a crease of the rim as though it were a corner.
+    constexpr float SLIVER = 0.1F / STEPS;
     const NavQuery* query = NavWorld::Instance().AgentQuery();
     const auto start = query ? query->Nearest(from, PATH_END_REACH) : std::nullopt;
     if (!start)
@@ -81,7 +84,7 @@ std::optional<Navigation::RimWalk> Navigation::WalkAlongRim(Vec3 from, Vec3 to) 
         left -= gone;
         at = {polygons[slide.polygonCount - 1], slide.end};
     }
-    return RimWalk{at.position, left > STOPPED + length * STOPPED};
+    return RimWalk{at.position, left > STOPPED + length * SLIVER};
 }
 
 void Navigation::WalkStraightToEach(Vec3 from, std::span<Vec3> targets) {

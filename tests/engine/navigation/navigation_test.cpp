@@ -223,6 +223,8 @@ TEST_F(NavigationTest, AWalkAlongTheRimSlidesOnAlongAFaceMetAtASlantAndStopsAtOn
         {{0, 0, 0.75F}, {0, 0, 1.75F}, true, {0, 0, 0.75F}},
         // Leaning too little to slide, next to a corner: the floor round the corner is nearer what lies ahead.
         {{-1.8F, 0, 0.75F}, {-1.6F, 0, 1.73F}, true, {-1.8F, 0, 0.75F}},
+        // A face met head on a sliver short of the walk's length does not stop it.
+        {{1.5F, 0, -0.2F}, {1.204F, 0, 0.755F}, false, {1.206F, 0, 0.75F}},
     };
     for (const Case& walk : cases) {
         const auto reached = Navigation::WalkAlongRim(walk.from, walk.to);
