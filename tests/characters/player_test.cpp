@@ -52,10 +52,12 @@ protected:
     }
 
     // As a finger does it: held on the joypad toward the goal, and turned toward it again every tenth of a second.
-    void HoldToward(Vec3 goal, double seconds) {
+    // Gives where the hero stood at each look.
+    std::vector<Vec3> HoldToward(Vec3 goal, double seconds) {
         constexpr float STRETCH = 130;
         constexpr double LOOK_SECONDS = 0.1;
         const Engine::Vec2 middle = Engine::Vec2(Engine::Screen::Size()) * 0.5F;
+        std::vector<Vec3> looks{Hero().Position()};
         Engine::Input::QueuePointerPress(middle);
         engine.RunFrames(1);
         for (double spent = 0; spent < seconds && glm::distance(Hero().Position(), goal) > 0.3F;
@@ -63,9 +65,26 @@ protected:
             const Vec3 toward = goal - Hero().Position();
             Engine::Input::QueuePointerMove(middle + Normalized(Engine::Vec2(toward.x, toward.z)) * STRETCH);
             engine.RunSeconds(LOOK_SECONDS);
+            looks.push_back(Hero().Position());
         }
         Engine::Input::QueuePointerRelease();
         engine.RunFrames(1);
+        return looks;
+    }
+
+    // How often the hero turned back the way that he came from one look to the next.
+    static int Reversals(const std::vector<Vec3>& looks) {
+        constexpr float MOVED = 0.05F;
+        constexpr float TURNED_BACK_COSINE = -0.5F;
+        int reversals = 0;
+        for (std::size_t look = 2; look < looks.size(); ++look) {
+            const Vec3 before = looks[look - 1] - looks[look - 2];
+            const Vec3 after = looks[look] - looks[look - 1];
+            if (glm::length(before) > MOVED && glm::length(after) > MOVED &&
+                glm::dot(before, after) < TURNED_BACK_COSINE * glm::length(before) * glm::length(after))
+                ++reversals;
+        }
+        return reversals;
     }
 
     static int WoodOnTheGround() {
@@ -104,6 +123,23 @@ TEST_F(ThePlayer, GoesRoundARoundObstacleInItsWay) {
     Testing::Spawn(R"({"components": {"NavObstacle": {"_radius": 1.2}}})", {0, 0, 2});
     Drag({0, 1}, 2.5);
     EXPECT_GT(Hero().Position().z, 2.5F);
+}
+
+// Held toward a place beyond a nook that shuts his way, he slides into one corner of it, turns back once to try the
+// other, and stands there facing the stick: he never rocks between its faces. Here a bank that runs north-east meets a
+// bush that runs north, and a fence closes the nook to the north.
+TEST_F(ThePlayer, StandsInANookThatShutsHisWayRatherThanRockBetweenItsFaces) {
+    constexpr int LOOKS_STANDING = 5;
+    Testing::Spawn(R"({"rotation": [0, -45, 0], "components": {"NavObstacle": {"_size": [4, 2, 2]}}})",
+                   {-1.8F, 0, -0.2F});
+    Testing::Spawn(R"({"components": {"NavObstacle": {"_size": [1.5, 2, 2.5]}}})", {-1.75F, 0, 1.45F});
+    Testing::Spawn(R"({"components": {"NavObstacle": {"_size": [3, 2, 0.5]}}})", {-3.5F, 0, 3.2F});
+    const Vec3 beyond(1.5F, 0, -1);
+    PlaceHero({-3.5F, 0, 2.1F});
+    const std::vector<Vec3> looks = HoldToward(beyond, 4);
+    EXPECT_LE(Reversals(looks), 1);
+    EXPECT_LT(glm::distance(looks.back(), looks[looks.size() - 1 - LOOKS_STANDING]), 0.1F);
+    EXPECT_GT(glm::dot(Hero().LookVector(), Normalized(beyond - looks.back())), 0.9F);
 }
 
 // A finger held toward a place beyond a building, turned toward it again as the hero walks, slides him along the face

@@ -11,6 +11,9 @@
 #include "world/items/stackable_item_collector.h"
 #include "world/places/purchasable_character.h"
 
+#include <array>
+#include <optional>
+
 namespace Engine {
 class ParticleSystem;
 }
@@ -152,7 +155,21 @@ private:
     void ChangeAbilityLevelTask(E_AbilityType type, int level);
     void ChangeLevel(int levelValue);
     void ShowHpBar();
-    bool SlideToward(float heading, bool keepsToItsSide);
+    // Where a walk toward the stick, or turned a little aside from it, gets to.
+    struct WayOn {
+        Vec3 end;
+        Vec3 way;
+        // Of the angle between the way and the stick.
+        float along = 0;
+        // To which side of the stick it steps, 1 or -1, or 0 when it lies ahead.
+        float side = 0;
+        bool isBlocked = false;
+    };
+    using WaysOn = std::array<std::optional<WayOn>, 5>;
+    // How far the hero may stray from the way that he is going, as he looks for a way on toward the stick.
+    enum class Leeway { KeepsToHisSide, TakesAnySide, TurnsBack };
+    WaysOn WaysOnToward(float heading) const;
+    bool SetOff(const WaysOn& ways, float heading, Leeway leeway);
 
     void EquipWeaponTask(const std::shared_ptr<WeaponStatus>& equipingMainWeaponStatus);
     void UnEquipMainWeaponTask(const std::shared_ptr<WeaponStatus>& equipingMainWeaponStatus);
@@ -186,6 +203,11 @@ private:
     bool _usingShortCut = false;
     // The side, 1 or -1, to which the stick's goal last stepped aside, or 0 when it lay ahead.
     float _sideStep = 0;
+    // The way that he last set off, of unit length, or zero before he has; and the stick's heading then.
+    Vec3 _way{};
+    float _wayHeading = 0;
+    // He has turned back since the stick last pointed a new way.
+    bool _hasTurnedBack = false;
 };
 
 } // namespace Tavrel::ArcadeWorld::ForCharacter
