@@ -111,11 +111,37 @@ TEST_F(ThePlayer, SlidesAlongAWall) {
     EXPECT_GT(Hero().Position().x, 2.5F);
 }
 
+// Held at a slant toward a wall, he walks on along the stick's line until the wall is within a step, rather than turn
+// along it while it is still a stride away.
 TEST_F(ThePlayer, WalksStraightUpToAWallAhead) {
+    // A goal nearer than this is no goal to walk to: there he turns.
+    constexpr float A_STEP = 0.5F;
+    constexpr float ON_THE_LINE = 0.03F;
+    constexpr float STRETCH = 130;
+    constexpr int FRAMES = 60;
     Testing::Spawn(R"({"components": {"NavObstacle": {"_size": [12, 2, 1]}}})", {0, 0, 2.5F});
-    Drag({0, 1}, 0.45);
-    EXPECT_GT(Hero().Position().z, 1.2F);
-    EXPECT_NEAR(Hero().Position().x, 0, 0.05F);
+    for (const float slant : {-0.35F, 0.35F}) {
+        PlaceHero(VEC_ZERO);
+        const Vec3 start = Hero().Position();
+        const Vec3 stick(std::sin(slant), 0, std::cos(slant));
+        const Vec3 wall = Engine::Navigation::WalkStraight(start, start + stick * 5.0F).value();
+        const Engine::Vec2 middle = Engine::Vec2(Engine::Screen::Size()) * 0.5F;
+        Engine::Input::QueuePointerPress(middle);
+        engine.RunFrames(1);
+        Engine::Input::QueuePointerMove(middle + Engine::Vec2(stick.x, stick.z) * STRETCH);
+        float nearest = glm::distance(start, wall);
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            engine.RunFrames(1);
+            const Vec3 at = Hero().Position() - start;
+            const float off = std::abs(at.x * stick.z - at.z * stick.x);
+            nearest = std::min(nearest, glm::distance(Hero().Position(), wall));
+            if (nearest > A_STEP)
+                EXPECT_LT(off, ON_THE_LINE) << "at a slant of " << slant << ", " << nearest << " short of the wall";
+        }
+        Engine::Input::QueuePointerRelease();
+        engine.RunFrames(1);
+        EXPECT_LT(nearest, A_STEP) << "at a slant of " << slant;
+    }
 }
 
 // Pushed straight at its middle, a round obstacle gives no side to slide along.
