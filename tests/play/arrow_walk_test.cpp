@@ -1,4 +1,3 @@
-#include "support/paths.h"
 #include "support/straight_walker.h"
 
 #include <fmt/chrono.h>
@@ -9,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <iomanip>
 #include <numbers>
 #include <optional>
@@ -22,23 +20,7 @@
 namespace Testing {
 namespace {
 
-// The hero may stop this long, as a player's finger wavers; longer is standing stuck.
-constexpr double LONGEST_PAUSE = 0.5;
-
 constexpr double FRAMES_A_SECOND = 60;
-
-nlohmann::json ReadAsset(const std::string& path) {
-    std::ifstream file(SourceFolder() + "/assets/" + path);
-    return nlohmann::json::parse(file);
-}
-
-StraightWalker::Place PlaceOf(const std::string& templatePath, const std::string& name) {
-    const nlohmann::json placed = ReadAsset(templatePath);
-    for (const nlohmann::json& child : placed["children"])
-        if (child["name"] == name)
-            return {child["position"][0].get<double>(), child["position"][2].get<double>()};
-    throw std::runtime_error(templatePath + " has no " + name);
-}
 
 struct Leg {
     // The tutorial's step, or else the quest, at whose start the walk begins.
@@ -238,9 +220,7 @@ bool WalkByTheWay(DrivenGame& game, const std::string& name, StraightWalker::Pla
         const StraightWalker::Walk walk = StraightWalker(game).WalkTo(goal, last ? arrivalRadius : AT_A_SITE);
         const std::string route =
             fmt::format("{} from ({:.1f}, {:.1f}) to {}", name, walk.start.x, walk.start.z, goalName);
-        EXPECT_TRUE(walk.arrived) << route << ": stopped at (" << walk.end.x << ", " << walk.end.z << ")";
-        EXPECT_LE(walk.longestStill, LONGEST_PAUSE)
-            << route << ": stood " << walk.longestStill << " s at (" << walk.stillAt.x << ", " << walk.stillAt.z << ")";
+        EXPECT_EQ(StraightWalker::FaultsOf(walk), "") << route;
         if (!walk.arrived)
             return false;
     }
@@ -264,9 +244,10 @@ TEST(ArrowWalk, TheHeroHeldTowardEachPlaceOfTheFirstHourWalksThereWithoutStandin
         game.Do("boot");
         const std::string name = isStep ? leg.step : fmt::format("quest {}", leg.quest);
         if (leg.from)
-            ASSERT_TRUE(StraightWalker(game).WalkTo(PlaceOf(GROUPS, leg.from), AT_A_SITE).arrived)
+            ASSERT_TRUE(StraightWalker(game).WalkTo(StraightWalker::PlaceOf(GROUPS, leg.from), AT_A_SITE).arrived)
                 << name << ": the hero did not reach " << leg.from;
-        const StraightWalker::Place place = PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place);
+        const StraightWalker::Place place =
+            StraightWalker::PlaceOf(isStep ? "World/Tutorial.template.json" : GROUPS, leg.place);
         WalkByTheWay(game, name, place, leg.place, leg.arrivalRadius, leg.via);
         EXPECT_EQ(game.Do("state")["errors"], 0) << name << "\n" << game.Log();
     }
@@ -298,7 +279,7 @@ TEST(ArrowWalk, TheHeroHeldTowardTheNextClearingFromAllRoundTheMiddleOfTheLastWa
         journey.Play(fmt::format("autoplay quest {}", onward.quest));
         ASSERT_TRUE(journey.IsUnderWay(onward.quest)) << "quest " << onward.quest << " was done before its walks";
         const std::string name = fmt::format("quest {}", onward.quest);
-        const StraightWalker::Place middle = PlaceOf(GROUPS, onward.group);
+        const StraightWalker::Place middle = StraightWalker::PlaceOf(GROUPS, onward.group);
         // The hero is brought to the middle once, and each walk begins on a copy of that game.
         const TemporaryFolder there;
         double seconds = journey.Seconds();
@@ -323,7 +304,7 @@ TEST(ArrowWalk, TheHeroHeldTowardTheNextClearingFromAllRoundTheMiddleOfTheLastWa
             const std::string from = fmt::format("{} begun by ({:.1f}, {:.1f})", name, start.x, start.z);
             ASSERT_TRUE(StraightWalker(game).WalkTo(start, AT_A_SITE).arrived)
                 << from << ": the hero did not get there";
-            WalkByTheWay(game, from, PlaceOf(GROUPS, onward.place), onward.place, IN_A_CLEARING, {});
+            WalkByTheWay(game, from, StraightWalker::PlaceOf(GROUPS, onward.place), onward.place, IN_A_CLEARING, {});
             EXPECT_EQ(game.Do("state")["errors"], 0) << from << "\n" << game.Log();
         }
     }

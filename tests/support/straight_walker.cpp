@@ -1,8 +1,11 @@
 #include "support/straight_walker.h"
 
+#include "support/paths.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
+#include <fstream>
 
 namespace Testing {
 namespace {
@@ -18,6 +21,16 @@ constexpr double STILL_DISTANCE = 0.1;
 // The slowest hero walks 1.5 a second: so long a walk is given twice the time that it needs at that pace.
 constexpr double SLOWEST_SPEED = 1.5;
 constexpr double LEAST_SECONDS = 10;
+// Two looks in which the hero moved further than this, the second turned back from the first by more than 120 degrees,
+// are a reversal; the slowest walk moves this far three times over in a look.
+constexpr double MOVED = 0.05;
+constexpr double TURNED_BACK_COSINE = -0.5;
+// The hero may stop this long, as a player's finger wavers; longer is standing stuck. He may turn back once, where the
+// way that he took is shut; twice is going back and forth.
+constexpr double LONGEST_PAUSE = 0.5;
+constexpr int MOST_REVERSALS = 1;
+// Where the screens and the quest views hang in the HUD.
+constexpr const char* SCREENS[] = {"Hud/Screens/", "Hud/Popups/"};
 
 StraightWalker::Place HeroOf(const nlohmann::json& state) {
     return {state["hero"]["x"].get<double>(), state["hero"]["z"].get<double>()};
@@ -27,10 +40,56 @@ double Distance(StraightWalker::Place a, StraightWalker::Place b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+bool TurnsBack(StraightWalker::Place before, StraightWalker::Place at, StraightWalker::Place after) {
+    const double x = at.x - before.x, z = at.z - before.z;
+    const double nextX = after.x - at.x, nextZ = after.z - at.z;
+    const double lengths = std::hypot(x, z) * std::hypot(nextX, nextZ);
+    return std::hypot(x, z) > MOVED && std::hypot(nextX, nextZ) > MOVED &&
+           x * nextX + z * nextZ < TURNED_BACK_COSINE * lengths;
+}
+
 } // namespace
 
 StraightWalker::Place StraightWalker::HeroAt(DrivenGame& game) {
     return HeroOf(game.Do("state"));
+}
+
+std::string StraightWalker::OpenScreen(const nlohmann::json& state) {
+    for (const nlohmann::json& button : state["buttons"]) {
+        const std::string path = button["path"];
+        for (const std::string screens : SCREENS)
+            if (path.starts_with(screens))
+                return path.substr(0, path.find('/', screens.size()));
+    }
+    return state["popup"].is_string() ? state["popup"].get<std::string>() : "";
+}
+
+StraightWalker::Place StraightWalker::PlaceOf(const std::string& templatePath, const std::string& name,
+                                              const std::string& part) {
+    std::ifstream file(SourceFolder() + "/assets/" + templatePath);
+    const nlohmann::json placed = nlohmann::json::parse(file);
+    for (const nlohmann::json& child : placed["children"]) {
+        if (child["name"] != name)
+            continue;
+        const nlohmann::json& at = child["position"];
+        const nlohmann::json& offset =
+            part.empty() ? nlohmann::json::array({0, 0, 0}) : child["overrides"][part]["position"];
+        return {at[0].get<double>() + offset[0].get<double>(), at[2].get<double>() + offset[2].get<double>()};
+    }
+    throw std::runtime_error(templatePath + " has no " + name);
+}
+
+std::string StraightWalker::FaultsOf(const Walk& walk) {
+    std::string faults;
+    if (!walk.arrived)
+        faults += fmt::format("stopped at ({:.1f}, {:.1f}); ", walk.end.x, walk.end.z);
+    if (walk.longestStill > LONGEST_PAUSE)
+        faults +=
+            fmt::format("stood {:.1f} s at ({:.1f}, {:.1f}); ", walk.longestStill, walk.stillAt.x, walk.stillAt.z);
+    if (walk.reversals > MOST_REVERSALS)
+        faults += fmt::format("turned back {} times, first at ({:.1f}, {:.1f}); ", walk.reversals, walk.reversedAt.x,
+                              walk.reversedAt.z);
+    return faults;
 }
 
 StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
@@ -41,6 +100,7 @@ StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
     _game.Do(fmt::format("press {} {}", FINGER_X, FINGER_Y));
     double still = 0;
     Place spellBegan = hero;
+    Place before = hero;
     for (double spent = 0; spent < seconds; spent += LOOK_SECONDS) {
         if (Distance(hero, goal) <= arrivalRadius) {
             walk.arrived = true;
@@ -54,8 +114,13 @@ StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
         _game.Do(fmt::format("wait {}", LOOK_SECONDS));
         const nlohmann::json state = _game.Do("state");
         const Place now = HeroOf(state);
-        if (walk.popup.empty() && !state["popup"].is_null())
-            walk.popup = fmt::format("{} at ({:.1f}, {:.1f})", state["popup"].get<std::string>(), now.x, now.z);
+        if (const std::string screen = OpenScreen(state); walk.opened.empty() && !screen.empty()) {
+            walk.opened = screen;
+            walk.openedAt = now;
+            walk.openedShort = Distance(now, goal);
+        }
+        if (TurnsBack(before, hero, now) && walk.reversals++ == 0)
+            walk.reversedAt = hero;
         if (Distance(now, spellBegan) < STILL_DISTANCE) {
             still += LOOK_SECONDS;
         } else {
@@ -66,6 +131,7 @@ StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
             walk.longestStill = still;
             walk.stillAt = now;
         }
+        before = hero;
         hero = now;
     }
     _game.Do("release");
