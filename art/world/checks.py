@@ -33,7 +33,7 @@ def _clearings_in(ground):
 
 def _faults(walkable):
     everywhere = _reachable(walkable, radius=HERO_RADIUS)
-    for at in [at for at, _ in layout.fixtures()] + [one.at for one in layout.HARVESTABLES]:
+    for at in layout.spots() + [one.at for one in layout.HARVESTABLES]:
         if not everywhere.contains(Point(at)):
             yield f"{at} cannot be walked to"
     for group in layout.SPAWN_GROUPS:

@@ -94,6 +94,13 @@ def footprint(mesh, at, below=0.9):
     return MultiPoint(np.unique(np.round(feet + at, 2), axis=0)).convex_hull.simplify(0.08)
 
 
+def standing(building):
+    """The ground that a building stands on."""
+    if building.ground is None:
+        return disc(building.at, building.radius)
+    return placed(box(*building.ground), building.at)
+
+
 def bridge_place(gate):
     return gate.at[0], layout.TERRITORIES[gate.stage][1]
 
@@ -112,7 +119,9 @@ class Geography:
     def __init__(self, landmarks):
         self.trails = [curve(layout.trail_points(trail)) for trail in layout.TRAILS]
         self.reserved = self._reserved()
-        self.built = union(footprint(one.mesh, one.at) for one in landmarks)
+        self.built = union(
+            (footprint(one.mesh, one.at) for one in landmarks), (standing(building) for building in layout.BUILDINGS)
+        )
         self.solid = union(footprint(one.mesh, one.at) for one in landmarks if one.solid)
         wanted = self._clearings_and_trails()
         self.bridges = union(
@@ -154,6 +163,7 @@ class Geography:
         jambs = (
             placed(box(side * (width / 2 - 0.3), -0.8, side * (width / 2 + reach), 0.8), at, yaw)
             for at, yaw, width, reach in barriers()
+            if reach > 0
             for side in (-1, 1)
         )
         return ground.difference(union(jambs))

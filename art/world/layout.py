@@ -128,8 +128,10 @@ TRAILS = [
     ["pasture", "fold"],
     ["field", "coop", (34, 11.8), "warren"],
     # Straight between places that the tutorial leads to in turn, where the land between the other trails would part them.
-    [(21.6, 8.7), (33.5, 20.85)],  # the smithy to the warren and its nest
+    [(21.6, 8.7), (33.5, 20.85)],  # the camp to the warren and its nest
+    [(14.1, 14.1), (16.2, 12.6)],  # the smithy's yard, before it, from the pasture's trail
     ["pasture", "coop"],
+    ["pasture", "warren"],  # across the pond, which would shut the straight ways between the two
     # Straight between the places that the first quests lead to in turn: the cats to the penguins, the mushrooms to the
     # foxes (from the glade, and from the mushrooms' clearing up through the bank north of the glade), and the camp's chest
     # to the slime in the bog.
@@ -181,7 +183,7 @@ REBIRTH_POINTS = [START, (18, 4)]
 JETTY = (1.0, -4.0)  # Models/Props/Jetty runs south from here, out over the sea
 BOAT = (-1.6, -5.7)  # Models/Props/Boat, in which the hero came
 GUIDE_AT_START = (2.0, 1.9)
-GUIDE_AT_BONFIRE = (11.0, 10.0)  # west of the monster box, off every straight way between two of the camp's places
+GUIDE_AT_BONFIRE = (20.4, 1.8)  # south-east of the bonfire, off every straight way between two of the camp's places
 FIRST_WEAPON = (9.5, 2)  # on the way to the camp
 HOME_PLACE = (15.2, 5.2)  # where the hero stands to unload
 HOME_CHEST = (15.2, 6.9)  # Models/Buildings/HomeChest, with HomeChestLid hinged at HOME_CHEST_HINGE
@@ -201,10 +203,12 @@ class Building(NamedTuple):
     ground: tuple = None
 
 
+# The smithy stands north of the camp, away from the ways between its other places, which pass its door no nearer than
+# a step; the monster box stands east of the smithy's door, so that its roof hides none of it from the camera.
 BUILDINGS = [
     Building("Bonfire", (18, 7), 1.05, (18, 4.6), "BuildCampfire"),
-    Building("MonsterBox", (14.6, 11.3), 1.2, (14.6, 9), "BuildMonsterBox", (-1.1, -1.4, 1.1, 1.0)),
-    Building("Smithy", (21.6, 11.4), 1.5, (21.6, 8.7), "BuildIncubator", (-1.55, -1.4, 1.4, 1.4)),
+    Building("MonsterBox", (16.6, 11.3), 1.2, (16.6, 9), "BuildMonsterBox", (-1.1, -1.4, 1.1, 1.0)),
+    Building("Smithy", (14.1, 16.8), 1.5, (14.1, 14.1), "BuildIncubator", (-1.55, -1.4, 1.4, 1.4)),
 ]
 BONFIRE_FLAME = (0, 0.25, 0)  # where Models/Buildings/Flame sits in the bonfire
 SMITHY_EGG = (0, 0.75, -0.75)
@@ -224,7 +228,8 @@ JAMB_REACH = 3.0
 
 class Lock(NamedTuple):
     """Models/Props/LockFence across a trail, until the tutorial step. At yaw 0 it runs east to west. The ground is cut
-    back `jamb` beyond each end, which a lock beside other ground keeps short."""
+    back `jamb` beyond each end, which a lock beside other ground keeps short, and one whose ends reach into what is not
+    walked on does without."""
     name: str
     at: tuple
     yaw: float
@@ -238,17 +243,19 @@ LOCKS = [
     Lock("Quarry", (18, -3.6), 0, "PickStone"),
     Lock("Coop", (27.9, 5), 68, "CaptureChicken"),
     Lock("Warren", (34, 11.8), 0, "CaptureRabbit"),
-    # Round the crossing of the straight ways from the pasture to the coop and from the smithy to the warren, which is open
+    # Round the crossing of the straight ways from the pasture to the coop and from the camp to the warren, which is open
     # from the camp.
     Lock("PastureEast", (23.94, 16.2), 137, "KillSheep", 1.0),
     Lock("CoopWest", (28.56, 11.3), 137, "CaptureChicken", 1.0),
     Lock("WarrenWest", (28.5, 15.75), 44, "CaptureRabbit", 1.0),
+    # Across the straight way from the pasture to the warren, between the pond and the bank south of it.
+    Lock("WarrenNorthWest", (26.01, 20.89), 92, "CaptureRabbit", 0),
     # Across the straight ways of the first quests where they pass through the tutorial's ground.
-    Lock("WarrenNorth", (29.4, 24.2), 137, "EggDelivered", 1.0),
+    Lock("WarrenNorth", (28.12, 25.56), -42.4, "EggDelivered", 1.0),
     Lock("WarrenEast", (38.3, 14.45), 137, "EggDelivered", 1.0),
     Lock("FoldWest", (4.0, 10.9), 48, "KillSheep"),
-    Lock("PastureNorth", (22.6, 27.6), 48, "EggDelivered", 1.0),
-    Lock("CampNorth", (12.0, 14.2), -20, "KillSheep", 1.0),
+    Lock("PastureNorth", (21.61, 27.09), 84.7, "EggDelivered", 0),
+    Lock("CampNorth", (11.22, 13.8), -47.5, "KillSheep", 0),
     Lock("BogSouth", (6.7, 28.9), -20, "EggDelivered"),
     Lock("North", (18, 29.2), 0, "EggDelivered", 1.0),
     Lock("East", (41.2, 5), 68, "EggDelivered"),
@@ -421,7 +428,7 @@ class Shortcut(NamedTuple):
 
 
 SHORTCUT_HEIGHT = 8.0  # clears everything on the way
-CAMP_LANDING = (20, 2.6)
+CAMP_LANDING = (15.6, 2.4)
 SHORTCUTS = [
     Shortcut("DesertHome", _in("lookout"), CAMP_LANDING),
     Shortcut("GraveyardHome", _in("headland"), CAMP_LANDING),
@@ -442,12 +449,16 @@ class Harvestable(NamedTuple):
         return stage_at(*self.at)
 
 
+def spots():
+    """The places that the hero walks to, or that stand on the ground that he walks on."""
+    return [*REBIRTH_POINTS, GUIDE_AT_START, GUIDE_AT_BONFIRE, HOME_PLACE, HOME_CHEST, *QUEST_GIVERS.values(),
+            *NESTS.values(), *(building.purchase_place for building in BUILDINGS), *(torch.at for torch in TORCHES),
+            *(place for shortcut in SHORTCUTS for place in (shortcut.at, shortcut.landing))]
+
+
 def fixtures():
     """(place, radius) of everything but harvestables that needs open ground round it."""
-    small = [*REBIRTH_POINTS, GUIDE_AT_START, GUIDE_AT_BONFIRE, HOME_PLACE, HOME_CHEST, *QUEST_GIVERS.values(), *NESTS.values(),
-             *(building.purchase_place for building in BUILDINGS), *(torch.at for torch in TORCHES),
-             *(place for shortcut in SHORTCUTS for place in (shortcut.at, shortcut.landing))]
-    return [(at, 1.1) for at in small] + [(building.at, building.radius + 0.4) for building in BUILDINGS]
+    return [(at, 1.1) for at in spots()] + [(building.at, building.radius + 0.4) for building in BUILDINGS]
 
 
 def distance_to_trails(point):
@@ -476,7 +487,8 @@ _FIRST_TREES = [(-1.7, 2.6), (0.2, 4.0), (4.0, 5.4), (5.4, 3.6), (-2.0, 5.2)]
 # fells every tree in reach, so the glade's trees grow back sooner than others, and the ring is seldom beside stumps.
 FIRST_CHOP = (-0.5, 2.95)
 GLADE_REGROW_SECONDS = 3
-_CAMP_TREES = [(11.3, 5.0), (11.2, 7.4), (13.0, -0.3)]
+# The third stands clear of the edge of the glade's trail, where a tree on the edge would make a nook.
+_CAMP_TREES = [(11.3, 5.0), (11.2, 7.4), (12.8, 1.2)]
 HARVESTABLES = ([Harvestable("Tree", at, "glade") for at in _FIRST_TREES]
                 + [Harvestable("Tree", at, "camp") for at in _CAMP_TREES]
                 + [one for name, clearing in CLEARINGS.items() for one in _rim_harvestables(name, clearing)])

@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
+#include "guidance/tutorial/on_boarding_lock_area.h"
 #include "guidance/tutorial/on_boarding_manager.h"
 #include "progression/chests/chest_manager.h"
 #include "progression/weapons/weapon_manager.h"
@@ -175,13 +176,17 @@ TEST_F(ThePlayer, HeldTowardAPlaceBeyondABuildingSlidesAlongTheFaceThatItMeets) 
         Vec3 from;
         Vec3 to;
     };
-    // Across the camp, past the corners of the monster box and the smithy.
+    // Across the camp, past the corners of the monster box, and round the smithy north of it, as the tutorial leaves
+    // the camp by the time that the smithy stands.
     const Walk walks[] = {
-        {{12.83F, 0, 13.5F}, {18, 0, 4.6F}}, {{12.6F, 0, 13.2F}, {17, 0, 6}},    {{13.2F, 0, 13.5F}, {19.5F, 0, 4}},
-        {{18, 0, 4.6F}, {12.83F, 0, 13.5F}}, {{16.5F, 0, 13.5F}, {11.5F, 0, 5}}, {{11, 0, 13}, {17, 0, 8.5F}},
-        {{17, 0, 8.5F}, {11, 0, 13}},        {{18.5F, 0, 13.5F}, {25, 0, 8}},    {{25, 0, 8}, {18.5F, 0, 13.5F}},
-        {{19, 0, 9}, {25, 0, 14}},           {{25, 0, 14}, {19, 0, 9}},
+        {{14.83F, 0, 13.5F}, {20, 0, 4.6F}}, {{14.6F, 0, 13.2F}, {19, 0, 6}},     {{15.2F, 0, 13.5F}, {21.5F, 0, 4}},
+        {{20, 0, 4.6F}, {14.83F, 0, 13.5F}}, {{18.5F, 0, 13.5F}, {13.5F, 0, 5}},  {{13, 0, 13}, {19, 0, 8.5F}},
+        {{19, 0, 8.5F}, {13, 0, 13}},        {{11.5F, 0, 19.5F}, {16.5F, 0, 14}}, {{16.5F, 0, 14}, {11.5F, 0, 19.5F}},
+        {{13, 0, 13.5F}, {15, 0, 19.8F}},    {{15, 0, 19.8F}, {13, 0, 13.5F}},
     };
+    for (OnBoardingLockArea* lock : Scene::FindComponents<OnBoardingLockArea>())
+        lock->CheckAndSetOpenned_Immediately(E_TutoProgress::PickUpEgg);
+    engine.RunFrames(2);
     for (const Walk& walk : walks) {
         const Vec3 straight = Engine::Navigation::WalkStraight(walk.from, walk.to).value_or(walk.to);
         EXPECT_GT(glm::distance(straight, walk.to), 0.5F) << "nothing stands in the way from " << walk.from.x << ", "

@@ -140,8 +140,8 @@ const Leg LEGS[] = {
     // the meadow by the same bridge and go on up the desert's west road.
     {nullptr, 30, "CH_Spawn_Stingray", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}})},
     {nullptr, 32, "CH2_Spawn_Spider_Elite", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}, {66.5, 47}})},
-    {nullptr, 114, "CH2_Spawn_Cactus", IN_A_CLEARING, nullptr, FromTheCamp({})},
     {nullptr, 33, "CH_Spawn_CH_Dino", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}, {66.5, 47}})},
+    {nullptr, 114, "CH2_Spawn_Cactus", IN_A_CLEARING, nullptr, FromTheCamp({})},
     {nullptr, 34, "CH2_Spawn_Goblin", IN_A_CLEARING, nullptr, FromTheCamp({{66.5, 33}, {66.5, 47}, {66.5, 61}})},
     {nullptr, 36, "CH2_Spawn_Golem_Elite", IN_A_CLEARING, nullptr,
      FromTheCamp({{66.5, 33}, {66.5, 47}, {66.5, 61}, {70, 74}})},
