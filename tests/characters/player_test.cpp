@@ -17,6 +17,7 @@
 #include "statics/records/chest_data.h"
 #include "support/booted_game.h"
 #include "support/spawn.h"
+#include "support/turning_back.h"
 #include "world/items/edible_item_base.h"
 #include "world/items/stackable_item_base.h"
 #include "world/items/stackable_item_helper.h"
@@ -75,15 +76,11 @@ protected:
 
     // How often the hero turned back the way that he came from one look to the next.
     static int Reversals(const std::vector<Vec3>& looks) {
-        constexpr float MOVED = 0.05F;
-        constexpr float TURNED_BACK_COSINE = -0.5F;
         int reversals = 0;
         for (std::size_t look = 2; look < looks.size(); ++look) {
             const Vec3 before = looks[look - 1] - looks[look - 2];
             const Vec3 after = looks[look] - looks[look - 1];
-            if (glm::length(before) > MOVED && glm::length(after) > MOVED &&
-                glm::dot(before, after) < TURNED_BACK_COSINE * glm::length(before) * glm::length(after))
-                ++reversals;
+            reversals += Testing::TurnsBack(before.x, before.z, after.x, after.z) ? 1 : 0;
         }
         return reversals;
     }

@@ -1,6 +1,7 @@
 #include "support/straight_walker.h"
 
 #include "support/paths.h"
+#include "support/turning_back.h"
 
 #include <fmt/core.h>
 
@@ -21,10 +22,6 @@ constexpr double STILL_DISTANCE = 0.1;
 // The slowest hero walks 1.5 a second: so long a walk is given twice the time that it needs at that pace.
 constexpr double SLOWEST_SPEED = 1.5;
 constexpr double LEAST_SECONDS = 10;
-// Two looks in which the hero moved further than this, the second turned back from the first by more than 120 degrees,
-// are a reversal; the slowest walk moves this far three times over in a look.
-constexpr double MOVED = 0.05;
-constexpr double TURNED_BACK_COSINE = -0.5;
 // The hero may stop this long, as a player's finger wavers; longer is standing stuck. He may turn back once, where the
 // way that he took is shut; twice is going back and forth.
 constexpr double LONGEST_PAUSE = 0.5;
@@ -38,14 +35,6 @@ StraightWalker::Place HeroOf(const nlohmann::json& state) {
 
 double Distance(StraightWalker::Place a, StraightWalker::Place b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-bool TurnsBack(StraightWalker::Place before, StraightWalker::Place at, StraightWalker::Place after) {
-    const double x = at.x - before.x, z = at.z - before.z;
-    const double nextX = after.x - at.x, nextZ = after.z - at.z;
-    const double lengths = std::hypot(x, z) * std::hypot(nextX, nextZ);
-    return std::hypot(x, z) > MOVED && std::hypot(nextX, nextZ) > MOVED &&
-           x * nextX + z * nextZ < TURNED_BACK_COSINE * lengths;
 }
 
 } // namespace
@@ -119,7 +108,7 @@ StraightWalker::Walk StraightWalker::WalkTo(Place goal, double arrivalRadius) {
             walk.openedAt = now;
             walk.openedShort = Distance(now, goal);
         }
-        if (TurnsBack(before, hero, now) && walk.reversals++ == 0)
+        if (TurnsBack(hero.x - before.x, hero.z - before.z, now.x - hero.x, now.z - hero.z) && walk.reversals++ == 0)
             walk.reversedAt = hero;
         if (Distance(now, spellBegan) < STILL_DISTANCE) {
             still += LOOK_SECONDS;
